@@ -1,0 +1,91 @@
+#pragma once
+// Shared pieces of hydrovanta-cli. Exit statuses: 0 done (warnings on stderr),
+// 1 the computation or export refused, 2 bad usage or an unreadable, damaged or
+// foreign file.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace hv::cli {
+
+enum Exit { kOk = 0, kRefused = 1, kBadInput = 2 };
+
+struct ComputeOptions {
+    std::string file;
+    std::string report;                 // --report OUT
+    std::string datpak;                 // --datpak OUT
+    std::vector<std::string> titles;    // --title NAME=TEXT
+    int scaleMode = -1;                 // --scale-mode (XTF only); -1 not given
+    std::optional<double> hscale, vscale;
+    std::optional<std::string> date;    // --date TEXT
+    bool json = false;
+};
+
+// Document kinds, chosen by extension (case-insensitive).
+enum class DocKind { None, Xtf, Plf, Dcf };
+DocKind KindOfPath(const std::string& path);
+
+int ComputeXtf(const ComputeOptions& o);
+int ComputePlf(const ComputeOptions& o);
+int ComputeDcf(const ComputeOptions& o);
+
+int DumpXtf(const std::string& path, bool json);
+int DumpPlf(const std::string& path, bool json);
+int DumpDcf(const std::string& path, bool json);
+
+int MakeXtf(const nlohmann::json& j, const std::string& out);
+int MakePlf(const nlohmann::json& j, const std::string& out);
+int MakeDcf(const nlohmann::json& j, const std::string& out);
+
+int Calc(const std::string& tool, const std::vector<std::string>& args, bool json, bool help);
+int Table(const std::string& name, bool json);
+
+// Helpers shared by the commands.
+void Err(const std::string& msg);                       // one line on stderr
+nlohmann::json NumberJson(double v);                    // non-finite → string
+// "label\tvalue" lines, in order.
+void PrintFields(const std::vector<std::pair<std::string, std::string>>& rows);
+// Reads the document at path into doc (identifier checked); prints the reason
+// and returns false on failure.
+template <class Doc>
+bool LoadForCli(const std::string& path, Doc& doc);
+// Writes bytes with the temporary-file save; prints the reason on failure.
+bool WriteOut(const std::string& path, const std::string& bytes);
+// Writes a report; the date is opts.date or today.
+bool WriteReportFile(const std::string& path, const std::string& utf8);
+
+}  // namespace hv::cli
+
+#include "common/DocumentIo.h"
+
+namespace hv::cli {
+template <class Doc>
+bool LoadForCli(const std::string& path, Doc& doc) {
+    LoadResult r = LoadDocument(path, doc, true);
+    if (!r.ok()) {
+        Err(LoadFailureMessage(r, path));
+        return false;
+    }
+    return true;
+}
+}  // namespace hv::cli
+
+#include <variant>
+
+namespace hv::cli {
+
+// A document's members by name, for dump and make.
+using FieldRef = std::variant<std::int32_t*, double*, std::string*, std::vector<double>*>;
+using FieldList = std::vector<std::pair<std::string, FieldRef>>;
+
+nlohmann::json FieldsToJson(const FieldList& fields);
+// Sets the members named in j; an unknown key or a value of the wrong type is
+// reported and gives false.
+bool FieldsFromJson(const nlohmann::json& j, const FieldList& fields);
+// Plain-text dump: one "name\tvalue" line per member, arrays space-separated.
+void PrintFieldList(const FieldList& fields);
+
+}  // namespace hv::cli

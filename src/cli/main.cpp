@@ -1,0 +1,175 @@
+// hydrovanta-cli: the engine of the desktop program for batch work and scripts.
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "Cli.h"
+#include "common/FileIo.h"
+#include "common/Report.h"
+
+using namespace hv::cli;
+
+namespace hv::cli {
+
+DocKind KindOfPath(const std::string& path) {
+    std::string up = path;
+    for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto endsWith = [&](const char* ext) {
+        const std::string e(ext);
+        return up.size() >= e.size() && up.compare(up.size() - e.size(), e.size(), e) == 0;
+    };
+    if (endsWith(".XTF")) return DocKind::Xtf;
+    if (endsWith(".PLF")) return DocKind::Plf;
+    if (endsWith(".DCF")) return DocKind::Dcf;
+    return DocKind::None;
+}
+
+void Err(const std::string& msg) { std::cerr << msg << std::endl; }
+
+nlohmann::json NumberJson(double v) {
+    if (std::isfinite(v)) return v;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return std::string(buf);
+}
+
+void PrintFields(const std::vector<std::pair<std::string, std::string>>& rows) {
+    for (const auto& [label, text] : rows) std::cout << label << '\t' << text << '\n';
+}
+
+bool WriteOut(const std::string& path, const std::string& bytes) {
+    std::string err;
+    if (!hv::WriteFileAtomic(path, bytes, err)) {
+        Err("无法写文件:" + path + " (" + err + ")");
+        return false;
+    }
+    return true;
+}
+
+bool WriteReportFile(const std::string& path, const std::string& utf8) {
+    std::string err;
+    if (!hv::WriteReport(path, utf8, err)) {
+        Err("无法写文件:" + path + " (" + err + ")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hv::cli
+
+int main(int argc, char** argv) {
+    CLI::App app{"Hydrovanta 桥涵水文水力计算 — 命令行程序", "hydrovanta-cli"};
+    app.set_version_flag("--version", std::string("hydrovanta-cli ") + HV_VERSION);
+    app.require_subcommand(1);
+
+    ComputeOptions co;
+    auto* compute = app.add_subcommand("compute", "计算文档(.xtf/.plf/.dcf)并输出结果");
+    compute->add_option("FILE", co.file, "文档文件")->required();
+    compute->add_option("--report", co.report, "写计算书到此文件");
+    compute->add_option("--datpak", co.datpak, "写绘图数据(.datpak)到此文件");
+    compute->add_option("--title", co.titles, "图框文字 NAME=TEXT (如 项目名称=...)");
+    compute->add_option("--scale-mode", co.scaleMode, "形态断面图比例: 0 默认, 1 自定义, 2 自动")
+        ->check(CLI::Range(0, 2));
+    compute->add_option("--hscale", co.hscale, "水平比例");
+    compute->add_option("--vscale", co.vscale, "垂直比例");
+    compute->add_option("--date", co.date, "计算书中的日期文字(代替今天)");
+    compute->add_flag("--json", co.json, "以JSON输出");
+
+    std::string calcTool;
+    std::vector<std::string> calcArgs;
+    bool calcJson = false, calcHelp = false;
+    auto* calc = app.add_subcommand("calc", "运行一个计算工具: calc TOOL [KEY=VALUE ...]");
+    calc->set_help_flag();  // "calc TOOL --help" lists the tool's keys
+    calc->add_option("TOOL", calcTool, "工具名")->required();
+    calc->add_option("ARGS", calcArgs, "KEY=VALUE");
+    calc->add_flag("--json", calcJson, "以JSON输出");
+    calc->add_flag("--help,-h", calcHelp, "列出工具的输入项");
+
+    std::string tableName;
+    bool tableJson = false;
+    auto* table = app.add_subcommand("table", "输出参考表格");
+    table->add_option("NAME", tableName, "stone-slab, rc-slab, box, pipe, zones, phi, skew-to-cs")->required();
+    table->add_flag("--json", tableJson, "以JSON输出");
+
+    std::string dumpFile;
+    bool dumpJson = false;
+    auto* dump = app.add_subcommand("dump", "显示文档的输入数据");
+    dump->add_option("FILE", dumpFile, "文档文件")->required();
+    dump->add_flag("--json", dumpJson, "以JSON输出");
+
+    std::string makeKind, makeFrom, makeOut;
+    auto* make = app.add_subcommand("make", "由JSON生成文档");
+    make->add_option("KIND", makeKind, "xtf, plf 或 dcf")->required()->check(CLI::IsMember({"xtf", "plf", "dcf"}));
+    make->add_option("--from", makeFrom, "JSON文件, - 为标准输入")->required();
+    make->add_option("-o", makeOut, "输出文件")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kBadInput;
+    }
+
+    if (*compute) {
+        switch (KindOfPath(co.file)) {
+        case DocKind::Xtf: return ComputeXtf(co);
+        case DocKind::Plf: return ComputePlf(co);
+        case DocKind::Dcf: return ComputeDcf(co);
+        case DocKind::None: break;
+        }
+        Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + co.file);
+        return kBadInput;
+    }
+    if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);
+    if (*table) return Table(tableName, tableJson);
+    if (*dump) {
+        switch (KindOfPath(dumpFile)) {
+        case DocKind::Xtf: return DumpXtf(dumpFile, dumpJson);
+        case DocKind::Plf: return DumpPlf(dumpFile, dumpJson);
+        case DocKind::Dcf: return DumpDcf(dumpFile, dumpJson);
+        case DocKind::None: break;
+        }
+        Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + dumpFile);
+        return kBadInput;
+    }
+    if (*make) {
+        std::string text;
+        if (makeFrom == "-") {
+            text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        } else {
+            std::string err;
+            if (!hv::ReadFileBytes(makeFrom, text, err)) {
+                Err("无法读取JSON文件 " + makeFrom + ": " + err);
+                return kBadInput;
+            }
+        }
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception& e) {
+            Err(std::string("JSON格式错误: ") + e.what());
+            return kBadInput;
+        }
+        if (!j.is_object()) {
+            Err("JSON应为一个对象");
+            return kBadInput;
+        }
+        try {
+            if (makeKind == "xtf") return MakeXtf(j, makeOut);
+            if (makeKind == "plf") return MakePlf(j, makeOut);
+            return MakeDcf(j, makeOut);
+        } catch (const nlohmann::json::exception& e) {
+            Err(std::string("JSON内容错误: ") + e.what());
+            return kBadInput;
+        }
+    }
+    return kBadInput;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Loading and saving the three document kinds. A load always goes into a fresh
+// document that the caller adopts only when the whole file was read; a save
+// writes a temporary file and renames it over the target.
+#include <string>
+
+#include "common/Archive.h"
+#include "common/FileIo.h"
+
+namespace hv {
+
+enum class LoadStatus { Ok, CannotRead, Damaged, WrongId };
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Ok;
+    std::string detail;  // system or archive message, for the damaged/unreadable cases
+    bool ok() const { return status == LoadStatus::Ok; }
+};
+
+// Reads a document record from bytes into doc (expected freshly constructed).
+template <class Doc>
+LoadResult LoadDocumentBytes(const std::string& bytes, Doc& doc, bool checkId = true) {
+    try {
+        ArchiveReader reader(bytes);
+        Archive ar(reader);
+        doc.Serialize(ar);
+    } catch (const ArchiveError& e) {
+        return {LoadStatus::Damaged, e.what()};
+    }
+    if (checkId && doc.m_strFileId != Doc::kFileId) return {LoadStatus::WrongId, {}};
+    return {};
+}
+
+template <class Doc>
+LoadResult LoadDocument(const std::string& path, Doc& doc, bool checkId = true) {
+    std::string bytes, err;
+    if (!ReadFileBytes(path, bytes, err)) return {LoadStatus::CannotRead, err};
+    LoadResult r = LoadDocumentBytes(bytes, doc, checkId);
+    if (r.ok()) doc.m_strFilePath = path;
+    return r;
+}
+
+template <class Doc>
+std::string DocumentBytes(Doc& doc) {
+    ArchiveWriter writer;
+    Archive ar(writer);
+    doc.Serialize(ar);
+    return writer.Bytes();
+}
+
+template <class Doc>
+bool SaveDocument(const std::string& path, Doc& doc, std::string& err) {
+    return WriteFileAtomic(path, DocumentBytes(doc), err);
+}
+
+// The message a desktop user sees for a document-level open that failed.
+std::string LoadFailureMessage(const LoadResult& r, const std::string& path);
+
+}  // namespace hv

@@ -1,0 +1,65 @@
+#include "common/Report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <locale.h>
+
+#include "common/FileIo.h"
+#include "common/Gbk.h"
+
+namespace hv {
+
+void ReportText::Printf(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    va_list ap2;
+    va_copy(ap2, ap);
+    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    va_end(ap);
+    if (n > 0) {
+        std::string s(static_cast<std::size_t>(n) + 1, '\0');
+        std::vsnprintf(s.data(), s.size(), fmt, ap2);
+        s.resize(static_cast<std::size_t>(n));
+        m_text += s;
+    }
+    va_end(ap2);
+}
+
+void ReportText::Rule(int n) {
+    m_text.append(static_cast<std::size_t>(n), '-');
+    m_text += '\n';
+}
+
+std::string ReportDate() {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    std::time_t now = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&now, &tm);
+    char buf[128];
+    const std::size_t n = strftime_l(buf, sizeof buf, "%A,%B %d,%Y", &tm, cLocale);
+    return std::string(buf, n);
+}
+
+bool ReportBytes(const std::string& utf8, std::string& out, std::string& err) {
+    auto gbk = Gbk::Encode(utf8);
+    if (!gbk) {
+        err = "报告中含有GBK无法表示的字符";
+        return false;
+    }
+    out.clear();
+    out.reserve(gbk->size() + gbk->size() / 16);
+    for (char c : *gbk) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return true;
+}
+
+bool WriteReport(const std::string& path, const std::string& utf8, std::string& err) {
+    std::string bytes;
+    if (!ReportBytes(utf8, bytes, err)) return false;
+    return WriteFileAtomic(path, bytes, err);
+}
+
+}  // namespace hv

@@ -1,0 +1,48 @@
+#include "app/ReportWindow.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "common/FileIo.h"
+#include "common/Gbk.h"
+
+namespace hv {
+
+ReportWindow::ReportWindow(QWidget* parent, const QString& path) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("ReportWindow");
+    setWindowTitle(path + QStringLiteral(" - 计算书"));
+    m_edit = new QPlainTextEdit(this);
+    m_edit->setObjectName("reportText");
+    m_edit->setReadOnly(true);
+    m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_edit->setFont(mono);
+    m_edit->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(' ') * 8);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+
+    std::string bytes, err;
+    if (!ReadFileBytes(path.toStdString(), bytes, err)) {
+        m_edit->setPlainText(QStringLiteral("无法读取文件: ") + QString::fromStdString(err));
+    } else if (auto utf8 = Gbk::Decode(bytes)) {
+        QString text = QString::fromStdString(*utf8);
+        text.replace("\r\n", "\n");
+        m_edit->setPlainText(text);
+    } else {
+        m_edit->setPlainText(QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size())));
+    }
+    resize(900, 700);
+}
+
+ReportWindow* ReportWindow::Open(QWidget* parent, const QString& path) {
+    auto* w = new ReportWindow(parent, path);
+    w->show();
+    return w;
+}
+
+QString ReportWindow::text() const { return m_edit->toPlainText(); }
+
+}  // namespace hv

@@ -1,0 +1,28 @@
+// The calculator dialogs behind the 查询 and 工具 commands.
+#include "app/Commands.h"
+#include "app/ToolRegistry.h"
+#include "app/UiServices.h"
+
+#include <QDialog>
+
+namespace hv {
+
+namespace {
+// Constructs the dialog on the stack, runs it modally and destroys it; the
+// dialogs take nothing from the active document and give nothing back.
+template <class Dlg>
+void Open(QWidget*) {
+    Dlg dlg(nullptr);
+    Ui().RunModal(dlg);
+}
+}  // namespace
+
+void RegisterAllTools() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);  — one line per dialog
+    (void)&Open<QDialog>;
+}
+
+}  // namespace hv
