@@ -46,6 +46,12 @@ public:
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
+    Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override {
+        const auto b = QMessageBox::question(parent, caption.isEmpty() ? QStringLiteral("Hydrovanta") : caption, text,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
+    }
+
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                          const QString& defaultSuffix) override {
         QFileDialog dlg(parent, caption, dir, QtFilter(filter));

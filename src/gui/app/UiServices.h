@@ -19,6 +19,9 @@ public:
                          Icon icon = Icon::None) = 0;
     // Yes/No question; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = QString()) = 0;
+    // Yes/No/Cancel question (save before closing).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& caption = QString()) = 0;
     // File dialogs; filter in the "name|*.ext|name|*.ext|" form; an empty
     // result means cancelled. defaultSuffix is added to a name typed without one.
     virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& dir,

@@ -21,6 +21,7 @@ public:
     std::vector<Shown> messages;          // every message box, in order
     QStringList questions;                // every yes/no question, in order
     std::deque<bool> answers;             // answers to questions (default: No)
+    std::deque<Answer> saveAnswers;       // answers to save-before-closing questions (default: No)
     std::deque<QString> openNames;        // answers to open dialogs (default: cancel)
     std::deque<QString> saveNames;        // answers to save dialogs (default: cancel)
     QStringList fileDialogFilters;        // the filter of every file dialog asked
@@ -48,6 +49,13 @@ public:
         if (answers.empty()) return false;
         const bool a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    Answer AskYesNoCancel(QWidget*, const QString& text, const QString&) override {
+        questions << text;
+        if (saveAnswers.empty()) return Answer::No;
+        const Answer a = saveAnswers.front();
+        saveAnswers.pop_front();
         return a;
     }
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString& filter, const QString&) override {

@@ -1,0 +1,60 @@
+#pragma once
+// Base of the three form views. The main frame delivers the 编辑, 查询, 工具 and
+// file commands to the active view through these handlers.
+#include <QString>
+#include <QWidget>
+
+namespace hv {
+
+class CDocumentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CDocumentView(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    // "XTF", "PLF" or "DCF".
+    virtual QString DocTypeName() const = 0;
+
+    // Document-level open (recent files, command line, dropped files, 打开 with
+    // no window of this type active): reads the file into a fresh document and
+    // adopts it only when it was read whole and its identifier matches. On
+    // failure returns false with the user's message in error.
+    virtual bool LoadDocumentFile(const QString& path, QString& error) = 0;
+    // First display, after construction and after LoadDocumentFile.
+    virtual void InitialUpdate() = 0;
+
+    // Full path of the document, or "Untitled".
+    virtual QString DocumentPath() const = 0;
+    // True when the form holds something not yet saved.
+    virtual bool IsModified() = 0;
+    // 保存 for the exit and close questions; false when cancelled or failed.
+    virtual bool SaveForClose() = 0;
+
+    // 编辑 commands.
+    virtual void OnCompute() = 0;
+    virtual void OnReport() = 0;
+    virtual void OnClear() = 0;
+    virtual void OnExportDwg() = 0;
+    virtual bool CanExportDwg() const { return false; }
+    // File commands into this window.
+    virtual void OnFileOpen() = 0;
+    virtual void OnFileSave() = 0;
+    virtual void OnFileSaveAs() = 0;
+
+    // 查询 and 工具 commands open the same dialogs from every view.
+    void OnToolCommand(int commandId);
+
+    // Caption of the child window: the file name, or the untitled name ("XTF1").
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title);
+    void SetUntitledName(const QString& name) { m_untitledName = name; }
+    QString UntitledName() const { return m_untitledName; }
+
+signals:
+    void titleChanged(const QString& title);
+
+private:
+    QString m_title;
+    QString m_untitledName;
+};
+
+}  // namespace hv
