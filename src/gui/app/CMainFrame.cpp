@@ -1,0 +1,451 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/Artwork.h"
+#include "app/CChildFrame.h"
+#include "app/CDocumentView.h"
+#include "app/CHydrovantaApp.h"
+#include "app/CSplashDlg.h"
+#include "app/Commands.h"
+#include "app/ProgramFolder.h"
+#include "app/ToolRegistry.h"
+#include "app/UiServices.h"
+
+namespace hv {
+
+namespace {
+constexpr int kDocCommands[] = {kCmdCompute, kCmdReport, kCmdClear, kCmdExportDwg};
+
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Oryx Hydrovanta Application"));
+}
+
+bool NeedsDocument(int id) {
+    switch (id) {
+    case kCmdFileClose:
+    case kCmdFileSave:
+    case kCmdFileSaveAs:
+    case kCmdCompute:
+    case kCmdReport:
+    case kCmdClear:
+    case kCmdExportDwg:
+    case kCmdHelpContents:
+    case kCmdWindowCascade:
+    case kCmdWindowTile:
+    case kCmdWindowArrange: return true;
+    default: break;
+    }
+    for (int q : QueryCommands())
+        if (q == id) return true;
+    for (int t : ToolCommands())
+        if (t == id) return true;
+    return false;
+}
+}  // namespace
+
+CMainFrame::CMainFrame(CHydrovantaApp* app) : m_app(app) {
+    setObjectName("CMainFrame");
+    setWindowTitle(QStringLiteral("Hydrovanta"));
+    setWindowIcon(AppIcon());
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName("mdiArea");
+    setCentralWidget(m_mdi);
+    setAcceptDrops(true);
+
+    LoadRecentFiles();
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    BuildAccelerators();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
+    UpdateMenus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::MakeAction(int id, QObject* owner) {
+    const CommandInfo& c = Command(id);
+    const QStringList prompt = QString::fromUtf8(c.prompt).split('\n');
+    auto* a = new QAction(QString::fromUtf8(c.menuText), owner);
+    a->setObjectName(QStringLiteral("cmd%1").arg(id));
+    a->setData(id);
+    a->setStatusTip(prompt.value(0));
+    a->setToolTip(prompt.value(1, prompt.value(0)));
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    return a;
+}
+
+void CMainFrame::BuildMenus() {
+    for (int set = 0; set < 2; ++set) {
+        auto add = [&](QMenu* m, int id) {
+            QAction* a = MakeAction(id, m);
+            m->addAction(a);
+            m_actions[set][id] = a;
+        };
+        auto menu = [&](const QString& title) {
+            auto* m = new QMenu(title, this);
+            m_menus[set] << m;
+            return m;
+        };
+        QMenu* file = menu(QStringLiteral("文件(&F)"));
+        QMenu* newMenu = file->addMenu(QStringLiteral("新建(&N)"));
+        add(newMenu, kCmdNewXtf);
+        add(newMenu, kCmdNewPlf);
+        add(newMenu, kCmdNewDcf);
+        if (set == 1) {
+            add(file, kCmdFileOpen);
+            add(file, kCmdFileClose);
+            add(file, kCmdFileSave);
+            add(file, kCmdFileSaveAs);
+        } else {
+            add(file, kCmdFileOpen);
+        }
+        file->addSeparator();
+        m_recentMenu[set] = file->addMenu(QStringLiteral("最近文件"));
+        file->addSeparator();
+        add(file, kCmdExit);
+
+        if (set == 1) {
+            QMenu* edit = menu(QStringLiteral("编辑(&E)"));
+            for (int id : kDocCommands) add(edit, id);
+            QMenu* query = menu(QStringLiteral("查询(&Q)"));
+            for (int id : QueryCommands()) add(query, id);
+            QMenu* tools = menu(QStringLiteral("工具(&T)"));
+            for (int id : ToolCommands()) add(tools, id);
+        }
+        QMenu* view = menu(QStringLiteral("查看(&V)"));
+        m_viewToolBar[set] = view->addAction(QStringLiteral("工具栏(&T)"));
+        m_viewToolBar[set]->setCheckable(true);
+        m_viewToolBar[set]->setChecked(true);
+        m_viewToolBar[set]->setStatusTip(QStringLiteral("显示或隐藏工具栏"));
+        m_viewStatusBar[set] = view->addAction(QStringLiteral("状态栏(&S)"));
+        m_viewStatusBar[set]->setCheckable(true);
+        m_viewStatusBar[set]->setChecked(true);
+        m_viewStatusBar[set]->setStatusTip(QStringLiteral("显示或隐藏状态栏"));
+        connect(m_viewToolBar[set], &QAction::toggled, this, [this](bool on) {
+            m_toolBar->setVisible(on);
+            for (auto* a : m_viewToolBar) a->setChecked(on);
+        });
+        connect(m_viewStatusBar[set], &QAction::toggled, this, [this](bool on) {
+            statusBar()->setVisible(on);
+            for (auto* a : m_viewStatusBar) a->setChecked(on);
+        });
+        if (set == 1) {
+            QMenu* window = menu(QStringLiteral("窗口(&W)"));
+            add(window, kCmdWindowNew);
+            add(window, kCmdWindowCascade);
+            add(window, kCmdWindowTile);
+            add(window, kCmdWindowArrange);
+            // A second window on one document would need views that share their
+            // form state; not offered.
+            m_actions[1][kCmdWindowNew]->setEnabled(false);
+        }
+        QMenu* help = menu(QStringLiteral("帮助(&H)"));
+        add(help, kCmdAbout);
+        add(help, kCmdHelpFile);
+        if (set == 1) m_actions[1][kCmdHelpFile]->setText(QStringLiteral("澜石水文帮助     Ctrl+H"));
+    }
+    // Commands whose dialog the program does not have are shown disabled.
+    for (auto& [id, a] : m_actions[1])
+        if (!NeedsDocument(id) || id == kCmdFileClose || id == kCmdFileSave || id == kCmdFileSaveAs) continue;
+        else if (std::find(QueryCommands().begin(), QueryCommands().end(), id) != QueryCommands().end() ||
+                 std::find(ToolCommands().begin(), ToolCommands().end(), id) != ToolCommands().end())
+            a->setEnabled(HasTool(id));
+    UpdateRecentMenus();
+}
+
+void CMainFrame::BuildToolBar() {
+    m_toolBar = addToolBar(QStringLiteral("标准"));
+    m_toolBar->setObjectName("toolBar");
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setMovable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const int order[] = {kCmdFileNew, kCmdFileOpen, kCmdFileSave, 0, kCmdCompute, kCmdReport, kCmdClear,
+                         kCmdExportDwg, 0, kCmdPipeCulvert, kCmdBoxCulvert, kCmdArchCulvert, kCmdBridgeOpening,
+                         kCmdDeckElevation, kCmdSiphonCulvert, kCmdAbout};
+    for (int id : order) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* a = MakeAction(id, m_toolBar);
+        a->setObjectName(QStringLiteral("tool%1").arg(id));
+        a->setIcon(CommandIcon(id));
+        a->setIconText(a->toolTip());
+        m_toolBar->addAction(a);
+        m_toolActions[id] = a;
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* sb = statusBar();
+    sb->setObjectName("statusBar");
+    auto pane = [&](const QString& text) {
+        auto* l = new QLabel(text, sb);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(text) + 12);
+        // The lock states cannot be read portably; the panes are shown as the
+        // layout of the status bar, greyed.
+        l->setEnabled(false);
+        sb->addPermanentWidget(l);
+        return l;
+    };
+    m_capsPane = pane("CAP");
+    m_numPane = pane("NUM");
+    m_scrollPane = pane("SCRL");
+    sb->showMessage(QStringLiteral("就绪"));
+    connect(sb, &QStatusBar::messageChanged, this, [sb](const QString& m) {
+        if (m.isEmpty()) sb->showMessage(QStringLiteral("就绪"));
+    });
+}
+
+void CMainFrame::BuildAccelerators() {
+    // One accelerator table for the whole program. Menu texts carry the key
+    // hints; the keys themselves are bound here (numeric-keypad digits only).
+    for (const CommandInfo& c : AllCommands()) {
+        if (c.key.isEmpty()) continue;
+        auto* a = new QAction(this);
+        a->setObjectName(QStringLiteral("accel%1").arg(c.id));
+        a->setShortcut(c.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] {
+            // Commands handled by the views do nothing without a document window.
+            if (NeedsDocument(id) && !ActiveView()) return;
+            if (QAction* m = MenuAction(id); m && !m->isEnabled()) return;
+            OnCommand(id);
+        });
+        addAction(a);
+    }
+}
+
+QAction* CMainFrame::MenuAction(int id) const {
+    const auto& set = m_actions[m_docMenuShown ? 1 : 0];
+    auto it = set.find(id);
+    return it == set.end() ? nullptr : it->second;
+}
+
+void CMainFrame::UpdateMenus() {
+    const bool doc = !m_mdi->subWindowList().isEmpty();
+    if (doc != m_docMenuShown || menuBar()->actions().isEmpty()) {
+        m_docMenuShown = doc;
+        menuBar()->clear();
+        for (QMenu* m : m_menus[doc ? 1 : 0]) menuBar()->addMenu(m);
+    }
+    CDocumentView* v = ActiveView();
+    for (auto& [id, a] : m_toolActions) {
+        if (id == kCmdFileNew || id == kCmdFileOpen || id == kCmdAbout) continue;
+        bool enabled = v != nullptr;
+        if (id == kCmdExportDwg) enabled = enabled && v->CanExportDwg();
+        else if (id != kCmdFileSave && id != kCmdCompute && id != kCmdReport && id != kCmdClear)
+            enabled = enabled && HasTool(id);
+        a->setEnabled(enabled);
+    }
+    if (QAction* dwg = m_actions[1][kCmdExportDwg]) dwg->setEnabled(v && v->CanExportDwg());
+    const bool anyTemplate[3] = {m_app->XtfTemplate() && m_app->XtfTemplate()->createView,
+                                 m_app->PlfTemplate() && m_app->PlfTemplate()->createView,
+                                 m_app->DcfTemplate() && m_app->DcfTemplate()->createView};
+    for (auto& set : m_actions) {
+        if (auto it = set.find(kCmdNewXtf); it != set.end()) it->second->setEnabled(anyTemplate[0]);
+        if (auto it = set.find(kCmdNewPlf); it != set.end()) it->second->setEnabled(anyTemplate[1]);
+        if (auto it = set.find(kCmdNewDcf); it != set.end()) it->second->setEnabled(anyTemplate[2]);
+    }
+    QString title = QStringLiteral("Hydrovanta");
+    if (v && m_mdi->activeSubWindow() && m_mdi->activeSubWindow()->isMaximized()) title += " - [" + v->Title() + "]";
+    setWindowTitle(title);
+}
+
+void CMainFrame::AddChild(CDocumentView* view, CChildFrame* frame) {
+    frame->SetView(view);
+    m_mdi->addSubWindow(frame);
+    frame->setFixedSize(frame->sizeHint());
+    frame->show();
+    m_mdi->setActiveSubWindow(frame);
+    connect(frame, &QObject::destroyed, this, [this] { QMetaObject::invokeMethod(this, [this] { UpdateMenus(); }, Qt::QueuedConnection); });
+    UpdateMenus();
+}
+
+CDocumentView* CMainFrame::ActiveView() const {
+    QMdiSubWindow* w = m_mdi->activeSubWindow();
+    if (!w && m_mdi->subWindowList().size() == 1) w = m_mdi->subWindowList().first();
+    return w ? qobject_cast<CDocumentView*>(w->widget()) : nullptr;
+}
+
+QList<CDocumentView*> CMainFrame::Views() const {
+    QList<CDocumentView*> views;
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (auto* v = qobject_cast<CDocumentView*>(w->widget())) views << v;
+    return views;
+}
+
+CDocumentView* CMainFrame::FindView(const QString& docName, const QString& path) const {
+    for (CDocumentView* v : Views())
+        if (v->DocTypeName() == docName && v->DocumentPath() == path) return v;
+    return nullptr;
+}
+
+void CMainFrame::Activate(CDocumentView* view) {
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+        if (w->widget() == view) {
+            if (w->isMinimized()) w->showNormal();
+            m_mdi->setActiveSubWindow(w);
+        }
+}
+
+void CMainFrame::OnCommand(int id) {
+    CDocumentView* v = ActiveView();
+    switch (id) {
+    case kCmdNewXtf: m_app->NewDocument(m_app->XtfTemplate()); return;
+    case kCmdNewPlf: m_app->NewDocument(m_app->PlfTemplate()); return;
+    case kCmdNewDcf: m_app->NewDocument(m_app->DcfTemplate()); return;
+    case kCmdFileNew: {
+        // The standard File New with several templates: the type is chosen in the 新建 submenu.
+        QMenu chooser(this);
+        for (int t : {kCmdNewXtf, kCmdNewPlf, kCmdNewDcf})
+            if (QAction* a = MenuAction(t)) chooser.addAction(a);
+        chooser.exec(QCursor::pos());
+        return;
+    }
+    case kCmdFileOpen:
+        if (v) {
+            v->OnFileOpen();
+        } else {
+            const QString path = Ui().OpenFileName(
+                this, QStringLiteral("打开"), DialogFolder({}),
+                QStringLiteral("形态断面分析法文件(*.xtf)|*.xtf|频率分析法文件(*.plf)|*.plf|调查分析法文件(*.dcf)|*.dcf|"),
+                {});
+            if (!path.isEmpty()) {
+                RememberDialogFolder(path);
+                m_app->OpenByExtension(path);
+            }
+        }
+        return;
+    case kCmdFileClose:
+        if (m_mdi->activeSubWindow()) m_mdi->activeSubWindow()->close();
+        return;
+    case kCmdFileSave: if (v) v->OnFileSave(); return;
+    case kCmdFileSaveAs: if (v) v->OnFileSaveAs(); return;
+    case kCmdExit: close(); return;
+    case kCmdCompute: if (v) v->OnCompute(); return;
+    case kCmdReport: if (v) v->OnReport(); return;
+    case kCmdClear: if (v) v->OnClear(); return;
+    case kCmdExportDwg: if (v && v->CanExportDwg()) v->OnExportDwg(); return;
+    case kCmdAbout: {
+        CAboutDlg about(this);
+        Ui().RunModal(about);
+        return;
+    }
+    case kCmdHelpFile:
+    case kCmdHelpContents: {
+        if (id == kCmdHelpContents && !v) return;
+        const QString path = ProgramFolder() + "/OryxHelp/OryxHelp.chm";
+        if (!Ui().OpenWithDesktop(path))
+            Ui().Message(this, QStringLiteral("无法打开 OryxHelp.chm 文件!"), QString(), UiServices::Icon::Information);
+        return;
+    }
+    case kCmdWindowCascade: m_mdi->cascadeSubWindows(); return;
+    case kCmdWindowTile: m_mdi->tileSubWindows(); return;
+    case kCmdWindowArrange: ArrangeIcons(); return;
+    default: break;
+    }
+    if (v && HasTool(id)) v->OnToolCommand(id);
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Minimized windows in a row along the bottom of the client area.
+    int x = 0;
+    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+        if (!w->isMinimized()) continue;
+        const QSize s = w->size();
+        w->move(x, m_mdi->viewport()->height() - s.height());
+        x += s.width();
+    }
+}
+
+void CMainFrame::LoadRecentFiles() {
+    QSettings s = Settings();
+    m_recent.clear();
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString f = s.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
+        if (!f.isEmpty()) m_recent << f;
+    }
+}
+
+void CMainFrame::SaveRecentFiles() const {
+    QSettings s = Settings();
+    s.remove(QStringLiteral("Recent File List"));
+    for (int i = 0; i < m_recent.size(); ++i)
+        s.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), m_recent[i]);
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    m_recent.removeAll(path);
+    m_recent.prepend(path);
+    while (m_recent.size() > kRecentFiles) m_recent.removeLast();
+    SaveRecentFiles();
+    UpdateRecentMenus();
+}
+
+void CMainFrame::RemoveRecentFile(const QString& path) {
+    if (m_recent.removeAll(path)) {
+        SaveRecentFiles();
+        UpdateRecentMenus();
+    }
+}
+
+void CMainFrame::UpdateRecentMenus() {
+    for (QMenu* m : m_recentMenu) {
+        if (!m) continue;
+        m->clear();
+        for (int i = 0; i < m_recent.size(); ++i) {
+            const QString path = m_recent[i];
+            QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+            a->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+            a->setStatusTip(QStringLiteral("打开此文档"));
+            connect(a, &QAction::triggered, this, [this, path] { m_app->OpenByExtension(path); });
+        }
+        if (m_recent.isEmpty()) m->addAction(QStringLiteral("最近文件"))->setEnabled(false);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    for (CDocumentView* v : Views()) {
+        Activate(v);
+        if (!QuerySaveModified(v)) {
+            event->ignore();
+            return;
+        }
+    }
+    // Every question answered: close the windows without asking again.
+    for (QMdiSubWindow* w : m_mdi->subWindowList()) delete w;
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) m_app->OpenByExtension(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
+}  // namespace hv

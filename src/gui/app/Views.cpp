@@ -1,0 +1,13 @@
+// The form view of each document type.
+#include "app/CDocTemplate.h"
+
+namespace hv {
+
+void RegisterDocumentViews() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // RegisterViewFactory("XTF", [] { return new CXTFVw; });  — one line per view
+}
+
+}  // namespace hv
