@@ -1,0 +1,47 @@
+#pragma once
+// A text grid with one fixed heading row and one fixed row-number column,
+// addressed as rows and columns from 0 like the forms expect: row 0 holds the
+// headings, column 0 the row numbers, data starts at (1, 1).
+#include <QTableWidget>
+
+namespace hv {
+
+class CMSFlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit CMSFlexGrid(QWidget* parent = nullptr);
+    // Sets the number of data columns (besides the row-number column).
+    void SetCols(int cols);
+    int Cols() const { return columnCount() + 1; }
+
+    // Number of rows including the heading row.
+    int Rows() const { return rowCount() + 1; }
+    void SetRows(int rows);
+    int Row() const { return m_row; }
+    void SetRow(int row) { m_row = row; }
+    int Col() const { return m_col; }
+    void SetCol(int col) { m_col = col; }
+    // Scrolls so that row is the first visible one.
+    void SetTopRow(int row);
+    int TopRow() const;
+
+    QString Text() const { return TextMatrix(m_row, m_col); }
+    void SetText(const QString& text) { SetTextMatrix(m_row, m_col, text); }
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+    // Rectangle of the current cell in the grid's own coordinates.
+    QRect CellRect() const;
+    bool RowIsVisible(int row) const;
+
+signals:
+    // A data cell was clicked; Row and Col name it.
+    void Click();
+
+private:
+    int m_row = 0;
+    int m_col = 0;
+    QString m_cornerText;
+};
+
+}  // namespace hv
