@@ -1,10 +1,132 @@
-// DCF documents on the command line (not yet available).
+// Flood-survey (.dcf) documents on the command line: compute, dump and make.
+#include <iostream>
+
 #include "Cli.h"
+#include "common/Report.h"
+#include "common/TextNumber.h"
+#include "survey/CDCFDoc.h"
+#include "survey/DcfComputation.h"
+#include "survey/DcfReport.h"
 
 namespace hv::cli {
 
-int ComputeDcf(const ComputeOptions&) { Err("此版本尚不支持 .dcf 文档"); return kBadInput; }
-int DumpDcf(const std::string&, bool) { Err("此版本尚不支持 .dcf 文档"); return kBadInput; }
-int MakeDcf(const nlohmann::json&, const std::string&) { Err("此版本尚不支持 .dcf 文档"); return kBadInput; }
+namespace {
+
+FieldList DcfFields(CDCFDoc& d) {
+    return {
+        {"m_strFileId", &d.m_strFileId},
+        {"m_nCombination", &d.m_nCombination},
+        {"m_nMode", &d.m_nMode},
+        {"m_dMean", &d.m_dMean},
+        {"m_dCsCv", &d.m_dCsCv},
+        {"m_dCs", &d.m_dCs},
+        {"m_dCv", &d.m_dCv},
+        {"m_dQ1", &d.m_dQ1},
+        {"m_dQ2", &d.m_dQ2},
+        {"m_dQ3", &d.m_dQ3},
+        {"m_nFreqCount", &d.m_nFreqCount},
+        {"m_dKnownP", &d.m_dKnownP},
+        {"m_dKnownQp", &d.m_dKnownQp},
+        {"m_aFreq", &d.m_aFreq},
+        {"m_bComputed", &d.m_bComputed},
+        {"m_aFreqFlows", &d.m_aFreqFlows},
+        {"m_aDesignFreq", &d.m_aDesignFreq},
+        {"m_aCurveFlows", &d.m_aCurveFlows},
+    };
+}
+
+bool LoadDcf(const std::string& path, CDCFDoc& doc) {
+    const LoadResult r = OpenDcfFile(path, doc);
+    if (!r.ok()) {
+        Err(LoadFailureMessage(r, path));
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json ArrayJson(const std::vector<double>& a) {
+    nlohmann::json j = nlohmann::json::array();
+    for (double v : a) j.push_back(NumberJson(v));
+    return j;
+}
+
+}  // namespace
+
+int ComputeDcf(const ComputeOptions& o) {
+    if (!o.datpak.empty()) {
+        Err("此版本尚不支持输出 .dcf 文档的绘图数据(--datpak)");
+        return kBadInput;
+    }
+    if (o.scaleMode != -1 || o.hscale || o.vscale) {
+        Err("--scale-mode、--hscale 和 --vscale 只用于 .xtf 文档");
+        return kBadInput;
+    }
+    CDCFDoc doc;
+    if (!LoadDcf(o.file, doc)) return kBadInput;
+
+    const DcfResult r = RunDcfComputation(doc);
+    if (!r.ok()) {
+        Err(r.error);
+        if (o.json) std::cout << nlohmann::json{{"message", r.error}}.dump(2) << '\n';
+        return kRefused;
+    }
+    if (!r.warning.empty()) Err(r.warning);
+
+    if (o.json) {
+        nlohmann::json j = {
+            {"m_dCsCv", NumberJson(doc.m_dCsCv)},
+            {"m_dCs", NumberJson(doc.m_dCs)},
+            {"m_dCv", NumberJson(doc.m_dCv)},
+            {"m_dMean", NumberJson(doc.m_dMean)},
+            {"m_aFreq", ArrayJson(doc.m_aFreq)},
+            {"m_aFreqFlows", ArrayJson(doc.m_aFreqFlows)},
+            {"m_aDesignFreq", ArrayJson(doc.m_aDesignFreq)},
+            {"m_aCurveFlows", ArrayJson(doc.m_aCurveFlows)},
+        };
+        if (!r.warning.empty()) j["message"] = r.warning;
+        std::cout << j.dump(2) << '\n';
+    } else {
+        // The parameters as the form shows them, then the frequency grid's
+        // rows and the points of the curve, each labelled by its frequency.
+        std::vector<std::pair<std::string, std::string>> rows = {
+            {"基本参数/已知Cs/Cv", Fmt3(doc.m_dCsCv)},
+            {"基本参数/已知Cs", Fmt3(doc.m_dCs)},
+            {"基本参数/已知Cv", Fmt3(doc.m_dCv)},
+            {"基本参数/已知平均流量Q", Fmt3(doc.m_dMean)},
+        };
+        for (std::size_t i = 0; i < doc.m_aFreqFlows.size(); ++i)
+            rows.emplace_back("频率表/" + Fmt3(doc.m_aFreq[i]), Fmt3(doc.m_aFreqFlows[i]));
+        for (std::size_t i = 0; i < doc.m_aCurveFlows.size(); ++i)
+            rows.emplace_back("频率P-流量Q曲线/" + Fmt3(doc.m_aDesignFreq[i]), Fmt3(doc.m_aCurveFlows[i]));
+        PrintFields(rows);
+    }
+
+    if (!o.report.empty()) {
+        const std::string text = DcfReportText(doc, o.date ? *o.date : ReportDate());
+        if (!WriteReportFile(o.report, text)) return kRefused;
+    }
+    return kOk;
+}
+
+int DumpDcf(const std::string& path, bool json) {
+    CDCFDoc doc;
+    if (!LoadDcf(path, doc)) return kBadInput;
+    const FieldList fields = DcfFields(doc);
+    if (json) std::cout << FieldsToJson(fields).dump(2) << '\n';
+    else PrintFieldList(fields);
+    return kOk;
+}
+
+int MakeDcf(const nlohmann::json& j, const std::string& out) {
+    CDCFDoc doc;
+    if (!FieldsFromJson(j, DcfFields(doc))) return kBadInput;
+    // A computed record always ends in 14 (frequency, discharge) pairs.
+    constexpr std::size_t kPoints = CDCFDoc::kCurvePoints;
+    if (doc.m_bComputed != 0 && (doc.m_aDesignFreq.size() != kPoints || doc.m_aCurveFlows.size() != kPoints)) {
+        Err("m_bComputed 不为0时, m_aDesignFreq 和 m_aCurveFlows 须各有14个值");
+        return kBadInput;
+    }
+    return WriteOut(out, DocumentBytes(doc)) ? kOk : kBadInput;
+}
 
 }  // namespace hv::cli
