@@ -50,6 +50,11 @@ void ArchiveWriter::WriteDoubleArray(const std::vector<double>& a) {
     for (double v : a) WriteDouble(v);
 }
 
+void ArchiveWriter::WriteInt32Array(const std::vector<std::int32_t>& a) {
+    WriteCount(static_cast<std::uint32_t>(a.size()));
+    for (std::int32_t v : a) WriteInt32(v);
+}
+
 const char* ArchiveReader::Take(std::size_t n) {
     if (n > Remaining()) throw ArchiveError("文件意外结束");
     const char* p = m_bytes.data() + m_pos;
@@ -98,6 +103,14 @@ std::vector<double> ArchiveReader::ReadDoubleArray() {
     return a;
 }
 
+std::vector<std::int32_t> ArchiveReader::ReadInt32Array() {
+    const std::uint32_t n = ReadCount(sizeof(std::int32_t));
+    std::vector<std::int32_t> a;
+    a.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) a.push_back(ReadInt32());
+    return a;
+}
+
 void Archive::Int(std::int32_t& v) {
     if (m_writer) m_writer->WriteInt32(v);
     else v = m_reader->ReadInt32();
@@ -116,6 +129,11 @@ void Archive::String(std::string& v) {
 void Archive::RealArray(std::vector<double>& a) {
     if (m_writer) m_writer->WriteDoubleArray(a);
     else a = m_reader->ReadDoubleArray();
+}
+
+void Archive::IntArray(std::vector<std::int32_t>& a) {
+    if (m_writer) m_writer->WriteInt32Array(a);
+    else a = m_reader->ReadInt32Array();
 }
 
 }  // namespace hv

@@ -27,6 +27,7 @@ public:
     // Archive count: 16-bit below 0xFFFF, else 0xFFFF + 32-bit.
     void WriteCount(std::uint32_t n);
     void WriteDoubleArray(const std::vector<double>& a);
+    void WriteInt32Array(const std::vector<std::int32_t>& a);
 
     const std::string& Bytes() const { return m_bytes; }
 
@@ -47,6 +48,7 @@ public:
     // what is left in the stream is a damaged file.
     std::uint32_t ReadCount(std::size_t elementSize);
     std::vector<double> ReadDoubleArray();
+    std::vector<std::int32_t> ReadInt32Array();
 
     std::size_t Remaining() const { return m_bytes.size() - m_pos; }
     bool AtEnd() const { return m_pos == m_bytes.size(); }
@@ -69,6 +71,7 @@ public:
     void Real(double& v);
     void String(std::string& v);
     void RealArray(std::vector<double>& a);
+    void IntArray(std::vector<std::int32_t>& a);
 
 private:
     ArchiveWriter* m_writer = nullptr;
