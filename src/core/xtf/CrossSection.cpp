@@ -1,0 +1,326 @@
+#include "xtf/CrossSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/TextNumber.h"
+#include "xtf/CXTFDoc.h"
+#include "xtf/CoordinateTransform.h"
+
+namespace hv {
+
+namespace {
+
+// Segment evaluations (stages × resampled points) beyond which the stage
+// search is refused rather than left to run for minutes.
+constexpr double kMaxSearchWork = 2.0e10;
+
+enum Zone { kLeft = 0, kChannel = 1, kRight = 2 };
+const char* const kZoneName[3] = {"左滩", "河槽", "右滩"};
+// Indexes into one group of m_dZoneResults.
+enum { kQ = 0, kArea = 1, kVelocity = 2, kMeanDepth = 3, kMaxDepth = 4, kWidth = 5 };
+
+// y on the line through (x0,y0) and (x1,y1) at x.
+double OnLine(double x0, double y0, double x1, double y1, double x) {
+    return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+}
+
+void ClearResults(CXTFDoc& doc) {
+    doc.m_bComputed = 0;
+    doc.m_dDesignStage = 0.0;
+    doc.m_dDesignDischarge = 0.0;
+    doc.m_dMeanVelocity = 0.0;
+    for (auto& group : doc.m_dZoneResults)
+        for (double& v : group) v = 0.0;
+}
+
+CrossSectionRun Refused(std::string message, XtfFocus focus = XtfFocus::None) {
+    CrossSectionRun r;
+    r.message = std::move(message);
+    r.focus = focus;
+    return r;
+}
+
+// A failure after the earlier results were cleared: the document holds none.
+CrossSectionRun Failed(CXTFDoc& doc, std::string message) {
+    ClearResults(doc);
+    CrossSectionRun r;
+    r.message = std::move(message);
+    r.cleared = true;
+    return r;
+}
+
+std::string EvaluationFailed(int zone) { return std::string(kZoneName[zone]) + "水力特征计算失败!"; }
+
+// Velocity and discharge of each zone into the document; returns the total discharge.
+double StoreZones(CXTFDoc& doc, const ZoneRecord (&zones)[3]) {
+    const double rough[3] = {doc.m_dRoughLeft, doc.m_dRoughChannel, doc.m_dRoughRight};
+    double total = 0.0;
+    for (int z = 0; z < 3; ++z) {
+        const double v = ZoneVelocity(zones[z], rough[z], doc.m_dSlope);
+        const double q = v * zones[z].area;
+        double* g = doc.m_dZoneResults[z];
+        g[kQ] = q;
+        g[kArea] = zones[z].area;
+        g[kVelocity] = v;
+        g[kMeanDepth] = zones[z].meanDepth;
+        g[kMaxDepth] = zones[z].maxDepth;
+        g[kWidth] = zones[z].surfaceWidth;
+        total += q;
+    }
+    return total;
+}
+
+CrossSectionRun Finish(CXTFDoc& doc, double stage, double discharge) {
+    const double areaTotal = doc.m_dZoneResults[kLeft][kArea] + doc.m_dZoneResults[kChannel][kArea] +
+                             doc.m_dZoneResults[kRight][kArea];
+    doc.m_dDesignDischarge = discharge;
+    doc.m_dMeanVelocity = areaTotal != 0.0 ? discharge / areaTotal : 0.0;
+    doc.m_dDesignStage = stage;
+    doc.m_bComputed = 1;
+    CrossSectionRun r;
+    r.ok = true;
+    r.cleared = true;
+    return r;
+}
+
+const std::string kTooManyPoints = "水平步距过小,断面重采样点数过多,请修改水平步距!";
+
+CrossSectionRun StageGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin, double zmax) {
+    if (!(doc.m_dHorizontalStep > 0.0)) return Refused("水平步距应大于零!");
+    ClearResults(doc);
+
+    const double z = doc.m_dKnownValue;
+    if (!(z >= zmin && z <= zmax))
+        return Failed(doc, Format("设计水位应在[%.3f,%.3f]范围内!", zmin, zmax));
+    for (const ZoneRecord& zone : zones)
+        if (!(ZoneRecord::ResampledCount(zone.xs, zone.step) <= ZoneRecord::kMaxResampledPoints))
+            return Failed(doc, kTooManyPoints);
+
+    for (int i = 0; i < 3; ++i) {
+        zones[i].stage = z;
+        zones[i].resampleInside = 1;
+        if (!zones[i].Evaluate()) return Failed(doc, EvaluationFailed(i));
+    }
+    return Finish(doc, z, StoreZones(doc, zones));
+}
+
+CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin, double zmax) {
+    const double qd = doc.m_dKnownValue;
+    if (!(doc.m_dHorizontalStep > 0.0) || !(doc.m_dVerticalStep > 0.0) || !(doc.m_dPrecision > 0.0) ||
+        !(qd > 0.0))
+        return Refused("计算步距或计算精度或设计流量数值不合理,请修改!");
+    ClearResults(doc);
+
+    // Resample once; every stage of the search evaluates the same polylines.
+    double points = 0.0;
+    for (ZoneRecord& zone : zones) {
+        if (!zone.Resample()) return Failed(doc, kTooManyPoints);
+        zone.pointCount = static_cast<int>(zone.xs.size());
+        zone.resampleInside = 0;
+        points += static_cast<double>(zone.xs.size());
+    }
+    const double stages = std::floor((zmax - zmin) / doc.m_dVerticalStep) + 1.0;
+    if (!(stages * points <= kMaxSearchWork))
+        return Failed(doc, "计算步距过小,试算次数过多,请修改计算步距!");
+
+    // Stages zmin, zmin + step, … by repeated addition; the first one whose
+    // discharge is within the tolerance is taken as it is (no interpolation).
+    double z = zmin;
+    while (z <= zmax) {
+        for (int i = 0; i < 3; ++i) {
+            zones[i].stage = z;
+            if (!zones[i].Evaluate()) return Failed(doc, EvaluationFailed(i));
+        }
+        const double k = StoreZones(doc, zones);
+        doc.m_dDesignStage = z;
+        if (std::fabs(k - qd) / k < doc.m_dPrecision) return Finish(doc, z, k);
+        const double next = z + doc.m_dVerticalStep;
+        if (next == z) break;  // the step is lost in the stage's rounding
+        z = next;
+    }
+    return Failed(doc, "无法满足精度要求,请修改计算步距或精度!");
+}
+
+}  // namespace
+
+double ZoneRecord::ResampledCount(const std::vector<double>& xs, double dx) {
+    if (xs.empty()) return 0.0;
+    return std::trunc((xs.back() - xs.front()) / dx + 1.0);
+}
+
+bool ZoneRecord::Resample() {
+    const std::size_t m = xs.size();
+    if (m == 0 || ys.size() != m) return false;
+    const double count = ResampledCount(xs, step);
+    if (!(count <= kMaxResampledPoints)) return false;
+    const std::size_t n = count > 0.0 ? static_cast<std::size_t>(count) : 0;
+
+    // The last segment of non-zero width: the end point beyond the last given
+    // station lies on it. (The last two points may share a station, a
+    // vertical wall, whose line has no slope to interpolate on.)
+    std::size_t last = m;  // none
+    for (std::size_t k = m - 1; k > 0; --k) {
+        if (xs[k] != xs[k - 1]) {
+            last = k - 1;
+            break;
+        }
+    }
+    auto onLast = [&](double x, double fallback) {
+        return last < m ? OnLine(xs[last], ys[last], xs[last + 1], ys[last + 1], x) : fallback;
+    };
+
+    std::vector<double> nx(n), ny(n);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = xs.front() + static_cast<double>(i) * step;
+        nx[i] = x;
+        if (i == 0) {
+            ny[i] = ys.front();
+            continue;
+        }
+        // first segment k with x_k < x ≤ x_(k+1); stations ascend, so the
+        // search goes on from the previous point's segment
+        while (k + 1 < m && !(xs[k] < x && x <= xs[k + 1])) ++k;
+        if (k + 1 < m) {
+            ny[i] = OnLine(xs[k], ys[k], xs[k + 1], ys[k + 1], x);
+        } else {
+            ny[i] = onLast(x, ys.back());  // past the last station by rounding
+            k = 0;
+        }
+    }
+    if (n > 0 && nx[n - 1] >= xs.back()) ny[n - 1] = onLast(nx[n - 1], ny[n - 1]);
+
+    xs = std::move(nx);
+    ys = std::move(ny);
+    return true;
+}
+
+bool ZoneRecord::Evaluate() {
+    if (pointCount <= 1 || xs.empty() || ys.empty() || xs.size() != ys.size() ||
+        static_cast<std::size_t>(pointCount) > xs.size())
+        return false;
+    if (resampleInside == 1) {
+        if (!Resample()) return false;
+        pointCount = static_cast<int>(xs.size());
+        resampleInside = 0;
+    }
+    const std::size_t n = static_cast<std::size_t>(pointCount);
+    const double z = stage;
+
+    // A segment counts whole or not at all; the fine resampling keeps the
+    // error of a partly submerged segment small.
+    double a = 0.0, p = 0.0;
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const double aj = 0.5 * ((z - ys[j]) + (z - ys[j + 1])) * (xs[j + 1] - xs[j]);
+        if (!(aj > 0.0)) continue;
+        const double dx = xs[j] - xs[j + 1];
+        const double dy = ys[j] - ys[j + 1];
+        const double sj = std::sqrt(dx * dx + dy * dy);
+        if (sj > 0.0) {
+            a += aj;
+            p += sj;
+        }
+    }
+
+    double depthSum = 0.0, depthMax = 0.0;
+    std::size_t wet = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = z - ys[i];
+        if (d > 0.0) {
+            depthSum += d;
+            ++wet;
+        }
+        if (d > depthMax) depthMax = d;
+    }
+
+    area = a;
+    wettedPerimeter = p;
+    meanDepth = wet > 0 ? depthSum / static_cast<double>(wet) : 0.0;
+    maxDepth = depthMax;
+    hydraulicRadius = (a != 0.0 && p != 0.0) ? a / p : 0.0;
+    surfaceWidth = (a != 0.0 && meanDepth != 0.0) ? a / meanDepth : 0.0;
+    return true;
+}
+
+double ZoneVelocity(const ZoneRecord& zone, double roughness, double slopePercent) {
+    // A wide, shallow zone flows as a sheet of its mean depth; a dry zone
+    // (h̄ = 0) keeps R, which is 0.
+    const bool useRadius = zone.meanDepth == 0.0 || zone.surfaceWidth / zone.meanDepth < 10.0;
+    const double r = useRadius ? zone.hydraulicRadius : zone.meanDepth;
+    return roughness * std::pow(r, 2.0 / 3.0) * std::sqrt(slopePercent * 0.01);
+}
+
+CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
+    // 64-bit so that absurd counts cannot overflow the channel count
+    const std::int64_t n = doc.m_nSectionPoints;
+    const std::int64_t left = doc.m_nLeftPoints;
+    const std::int64_t right = doc.m_nRightPoints;
+    const std::int64_t channel = n - left - right + 2;
+    if (left < 2) return Refused("左摊点数应不小于2!\n", XtfFocus::LeftPoints);
+    if (right < 2) return Refused("右摊点数应不小于2!\n", XtfFocus::RightPoints);
+    if (channel < 2) return Refused("河槽点数应不小于2!\n", XtfFocus::SectionPoints);
+    // A file can carry a point count that disagrees with its arrays.
+    if (doc.m_aStations.size() != static_cast<std::uint64_t>(n) ||
+        doc.m_aElevations.size() != static_cast<std::uint64_t>(n))
+        return Refused(Format("断面点数(%d)与断面数据的点数(%zu)不一致,请检查断面数据!", doc.m_nSectionPoints,
+                              std::min(doc.m_aStations.size(), doc.m_aElevations.size())),
+                       XtfFocus::SectionPoints);
+
+    ApplyCoordinateTransform(doc);
+    const std::vector<double>& xs = doc.m_aStations;
+    const std::vector<double>& ys = doc.m_aElevations;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            return Refused("断面数据含有无效数值,请检查断面数据!");
+
+    // left: 0 … L−1; channel: L−1 … N−M; right: N−M … N−1 (neighbours share a point)
+    const std::size_t first[3] = {0, static_cast<std::size_t>(left - 1), static_cast<std::size_t>(n - right)};
+    const std::size_t end[3] = {static_cast<std::size_t>(left), static_cast<std::size_t>(n - right + 1),
+                                static_cast<std::size_t>(n)};
+    ZoneRecord zones[3];
+    for (int z = 0; z < 3; ++z) {
+        ZoneRecord& r = zones[z];
+        r.step = doc.m_dHorizontalStep;
+        r.xs.assign(xs.begin() + first[z], xs.begin() + end[z]);
+        r.ys.assign(ys.begin() + first[z], ys.begin() + end[z]);
+        r.pointCount = static_cast<int>(r.xs.size());
+        // Resampling walks along the stations; a zone that turns back (a
+        // negative distance) has no meaningful area.
+        for (std::size_t i = 1; i < r.xs.size(); ++i)
+            if (r.xs[i] < r.xs[i - 1])
+                return Refused(std::string(kZoneName[z]) + "桩号不是递增的,请检查断面数据!");
+    }
+
+    double zmin = ys[0], zmax = ys[0];
+    for (double y : ys) {
+        if (y < zmin) zmin = y;
+        if (y > zmax) zmax = y;
+    }
+
+    return doc.m_nComputeMode == 1 ? StageGiven(doc, zones, zmin, zmax) : DischargeGiven(doc, zones, zmin, zmax);
+}
+
+std::string ComputeModeCaption(int computeMode) { return computeMode == 1 ? "水位计算流量" : "流量计算水位"; }
+
+std::vector<CrossSectionResultField> CrossSectionResultFields(const CXTFDoc& doc) {
+    std::vector<CrossSectionResultField> f;
+    f.push_back({"断面设计流量", "m_dDesignDischarge", doc.m_dDesignDischarge});
+    auto zoneRow = [&](const char* quantity, int index) {
+        for (int z = 0; z < 3; ++z)
+            f.push_back({std::string(kZoneName[z]) + quantity, Format("m_dZoneResults[%d][%d]", z, index),
+                         doc.m_dZoneResults[z][index]});
+    };
+    zoneRow("设计流量", kQ);
+    f.push_back({"断面设计水位", "m_dDesignStage", doc.m_dDesignStage});
+    f.push_back({"断面平均流速", "m_dMeanVelocity", doc.m_dMeanVelocity});
+    zoneRow("设计流速", kVelocity);
+    zoneRow("平均水深", kMeanDepth);
+    zoneRow("最大水深", kMaxDepth);
+    zoneRow("水面宽度", kWidth);
+    zoneRow("过水面积", kArea);
+    return f;
+}
+
+}  // namespace hv
