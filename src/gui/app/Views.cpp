@@ -1,5 +1,6 @@
 // The form view of each document type.
 #include "app/CDocTemplate.h"
+#include "xtf/CXTFVw.h"
 
 namespace hv {
 
@@ -7,7 +8,7 @@ void RegisterDocumentViews() {
     static bool done = false;
     if (done) return;
     done = true;
-    // RegisterViewFactory("XTF", [] { return new CXTFVw; });  — one line per view
+    RegisterViewFactory("XTF", [] { return new CXTFVw; });
 }
 
 }  // namespace hv
