@@ -1,0 +1,62 @@
+#include "frequency/CPLFDoc.h"
+
+namespace hv {
+
+void CPLFDoc::DeleteContents() {
+    const std::string id = m_strFileId;
+    const std::string path = m_strFilePath;
+    *this = CPLFDoc();
+    m_strFileId = id;
+    m_strFilePath = path;
+}
+
+void CPLFDoc::Serialize(Archive& ar) {
+    ar.String(m_strFileId);
+    ar.Int(m_nFloods);
+    ar.Real(m_dCsCvInput);
+    ar.IntArray(m_aYears);
+    ar.RealArray(m_aFlows);
+    ar.Int(m_bComputed);
+    if (m_bComputed == 0) return;
+    ar.Real(m_dMean);
+    ar.Real(m_dCsCvTheory);
+    ar.Real(m_dCvTheory);
+    ar.Real(m_dCsTheory);
+    ar.Real(m_dFitMean);
+    ar.Real(m_dFitCsCv);
+    ar.Real(m_dFitCv);
+    ar.Real(m_dFitCs);
+    ar.RealArray(m_aSortedFlows);
+    ar.RealArray(m_aEmpiricalFreq);
+    ar.RealArray(m_aDesignFreq);
+    ar.RealArray(m_aTheoryFlows);
+    ar.RealArray(m_aFitFlows);
+}
+
+LoadResult OpenPlfBytes(const std::string& bytes, const std::string& path, CPLFDoc& open) {
+    CPLFDoc fresh;
+    fresh.m_strFileId.clear();
+    LoadResult r = LoadDocumentBytes(bytes, fresh, true);
+    if (r.status == LoadStatus::Damaged && !fresh.m_strFileId.empty() && fresh.m_strFileId != CPLFDoc::kFileId)
+        r = {LoadStatus::WrongId, {}};
+    if (!r.ok()) return r;
+    fresh.m_strFilePath = path;
+    open = std::move(fresh);
+    return r;
+}
+
+LoadResult OpenPlfFile(const std::string& path, CPLFDoc& open) {
+    std::string bytes, err;
+    if (!ReadFileBytes(path, bytes, err)) return {LoadStatus::CannotRead, err};
+    return OpenPlfBytes(bytes, path, open);
+}
+
+std::string PlfOpenFailureMessage(const LoadResult& r, const std::string& path) {
+    switch (r.status) {
+    case LoadStatus::CannotRead: return "无法打开文件:" + path;
+    case LoadStatus::WrongId: return "无效的文件标识符!";
+    default: return LoadFailureMessage(r, path);
+    }
+}
+
+}  // namespace hv

@@ -1,0 +1,103 @@
+#include "frequency/PlfComputation.h"
+
+#include <cmath>
+#include <utility>
+
+#include "frequency/PearsonIII.h"
+
+namespace hv {
+
+namespace {
+
+PlfResult Refuse(PlfStatus status, const char* message) {
+    PlfResult r;
+    r.status = status;
+    r.message = message;
+    return r;
+}
+
+// Q = (Cv·Φ + 1)·Q̄ at every design frequency.
+std::vector<double> Curve(double mean, double cv, double cs) {
+    std::vector<double> q;
+    q.reserve(DesignFrequencies.size());
+    for (double p : DesignFrequencies) q.push_back((cv * LookupPhiAtTabulated(p, cs) + 1) * mean);
+    return q;
+}
+
+}  // namespace
+
+PlfResult ComputePlfResults(const CPLFDoc& doc) {
+    const int n = doc.m_nFloods;
+    if (n < 4) return Refuse(PlfStatus::TooFewFloods, kPlfTooFewFloods);
+    if (doc.m_aFlows.size() < static_cast<std::size_t>(n))
+        return Refuse(PlfStatus::Refused, "流量数据少于实测洪水个数, 无法计算!");
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(doc.m_aFlows[i])) return Refuse(PlfStatus::Refused, "流量数据中有无效数值, 无法计算!");
+
+    PlfResult r;
+    // Exchange sort, largest first.
+    std::vector<double> q(doc.m_aFlows.begin(), doc.m_aFlows.begin() + n);
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            if (q[i] < q[j]) std::swap(q[i], q[j]);
+
+    double sum = 0.0;
+    for (double v : q) sum += v;  // largest to smallest
+    const double mean = sum / n;
+    if (mean == 0.0) return Refuse(PlfStatus::Refused, "平均流量为0, 无法计算模比系数!");
+
+    r.empiricalFreq.reserve(n);
+    for (int m = 1; m <= n; ++m) r.empiricalFreq.push_back(static_cast<double>(m) / (n + 1) * 100);
+
+    // Modulus coefficients K = Q/Q̄ and the second and third central sums.
+    double s2 = 0.0, s3 = 0.0;
+    for (double v : q) {
+        const double k = v / mean;
+        s2 += std::pow(k - 1, 2);
+        s3 += std::pow(k - 1, 3);
+    }
+    const double cv = std::sqrt(s2 / (n - 1));
+    if (cv == 0.0) return Refuse(PlfStatus::Refused, "各年洪水流量全部相等(Cv=0), 无法计算Cs!");
+    const double cs = s3 / ((n - 3) * std::pow(cv, 3));
+
+    r.sortedFlows = std::move(q);
+    r.mean = mean;
+    r.cv = cv;
+    r.cs = cs;
+    r.csCv = cs / cv;
+    r.designFreq.assign(DesignFrequencies.begin(), DesignFrequencies.end());
+    r.theoryFlows = Curve(mean, cv, cs);
+
+    r.fitCv = cv;
+    r.fitCsCv = doc.m_dCsCvInput;
+    r.fitCs = cv * doc.m_dCsCvInput;
+    r.fitMean = mean;
+    r.fitFlows = Curve(r.fitMean, cv, r.fitCs);
+    return r;
+}
+
+void ApplyPlfResults(const PlfResult& r, CPLFDoc& doc) {
+    if (!r.ok()) return;
+    doc.m_aSortedFlows = r.sortedFlows;
+    doc.m_dMean = r.mean;
+    doc.m_aEmpiricalFreq = r.empiricalFreq;
+    doc.m_aDesignFreq = r.designFreq;
+    doc.m_dCvTheory = r.cv;
+    doc.m_dCsTheory = r.cs;
+    doc.m_dCsCvTheory = r.csCv;
+    doc.m_aTheoryFlows = r.theoryFlows;
+    doc.m_dFitCv = r.fitCv;
+    doc.m_dFitCsCv = r.fitCsCv;
+    doc.m_dFitCs = r.fitCs;
+    doc.m_dFitMean = r.fitMean;
+    doc.m_aFitFlows = r.fitFlows;
+    doc.m_bComputed = 1;
+}
+
+PlfResult RunPlfComputation(CPLFDoc& doc) {
+    PlfResult r = ComputePlfResults(doc);
+    ApplyPlfResults(r, doc);
+    return r;
+}
+
+}  // namespace hv

@@ -1,0 +1,56 @@
+#include "frequency/PlfReport.h"
+
+#include <algorithm>
+
+#include "common/Report.h"
+
+namespace hv {
+
+namespace {
+
+constexpr int kRule = 71;
+
+// One "frequency  discharge" line per point; a record read from a damaged
+// file never makes the report read past its arrays.
+void Points(ReportText& t, const std::vector<double>& freq, const std::vector<double>& flows) {
+    const std::size_t n = std::min(freq.size(), flows.size());
+    for (std::size_t i = 0; i < n; ++i) t.Printf("\t%.3f\t\t%.3f\n", freq[i], flows[i]);
+}
+
+}  // namespace
+
+std::string PlfReportText(const CPLFDoc& doc, const std::string& date) {
+    ReportText t;
+    t.Printf("\t\t\t\t频率法计算结果输出\n");
+    t.Printf("文件标识:%s\t\t时间:%s\n", doc.m_strFilePath.c_str(), date.c_str());
+    t.Rule(kRule);
+
+    t.Printf("一、基本资料:\n");
+    t.Printf("\t实测洪水个数:%d\t\tCs/Cv=%.3f\n", doc.m_nFloods, doc.m_dCsCvInput);
+    t.Printf("\t年份\t\t流量(m^3/s)\n");
+    const std::size_t floods = std::min({static_cast<std::size_t>(std::max(doc.m_nFloods, 0)), doc.m_aYears.size(),
+                                         doc.m_aFlows.size()});
+    for (std::size_t i = 0; i < floods; ++i) t.Printf("\t%d\t\t%.3f\n", doc.m_aYears[i], doc.m_aFlows[i]);
+    t.Rule(kRule);
+
+    t.Printf("二、经验频率计算结果\n");
+    t.Printf("\t频率(%%)\t\t流量(m^3/s)\n");
+    Points(t, doc.m_aEmpiricalFreq, doc.m_aSortedFlows);
+    t.Rule(kRule);
+
+    t.Printf("三、理论频率计算结果\n");
+    t.Printf("\tCs=%.3f\tCv=%.3f\tCs/Cv=%.3f\t平均Q=%.3f\n", doc.m_dCsTheory, doc.m_dCvTheory,
+             doc.m_dCsTheory / doc.m_dCvTheory, doc.m_dMean);
+    t.Printf("\t频率(%%)\t\t流量(m^3/s)\n");
+    Points(t, doc.m_aDesignFreq, doc.m_aTheoryFlows);
+    t.Rule(kRule);
+
+    t.Printf("四、适线频率计算结果\n");
+    t.Printf("\tCs=%.3f\tCv=%.3f\tCs/Cv=%.3f\t平均Q=%.3f\n", doc.m_dFitCs, doc.m_dFitCv, doc.m_dFitCs / doc.m_dFitCv,
+             doc.m_dMean);
+    t.Printf("\t频率(%%)\t\t流量(m^3/s)\n");
+    Points(t, doc.m_aDesignFreq, doc.m_aFitFlows);
+    return t.Text();
+}
+
+}  // namespace hv
