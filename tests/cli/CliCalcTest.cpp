@@ -1,0 +1,162 @@
+// hydrovanta-cli calc: each tool from the dialog's opening state, keys that
+// change it, JSON output, the tool's key list, refusals and bad usage.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CalcRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class CliCalc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/hv-cli-calc-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream f(path, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // Runs "hydrovanta-cli calc ARGS" (ARGS already quoted as needed).
+    CalcRun Calc(const std::string& args) const {
+        const fs::path out = m_dir / "stdout", err = m_dir / "stderr";
+        const std::string cmd = "'" HV_CLI "' calc " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int raw = std::system(cmd.c_str());
+        CalcRun r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(out);
+        r.err = Slurp(err);
+        return r;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
+    struct Case {
+        const char* args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"box-culvert",
+         "涵前水深\t2.500\n涵底纵坡\t0.000\n涵身净高\t1.930\n涵洞净跨\t2.960\n临界水深\t1.609\n临界流速\t3.887\n"
+         "临界坡度\t0.547\n收缩水深\t1.448\n收缩流速\t4.319\n最大坡度\t0.809\n出口水深\t0.000\n出口流速\t0.000\n"},
+        {"box-culvert B_user=1 B=2.960 i_user=1 i=1",
+         "涵前水深\t2.500\n涵底纵坡\t1.000\n涵身净高\t1.931\n涵洞净跨\t2.960\n临界水深\t1.609\n临界流速\t3.888\n"
+         "临界坡度\t0.547\n收缩水深\t1.448\n收缩流速\t4.319\n最大坡度\t0.809\n出口水深\t1.284\n出口流速\t4.868\n"},
+        {"box-culvert type=半压力式",
+         "涵前水深\t2.500\n涵底纵坡\t0.000\n涵身净高\t2.261\n涵洞净跨\t3.031\n临界水深\t1.560\n临界流速\t3.912\n"
+         "临界坡度\t0.556\n收缩水深\t1.356\n收缩流速\t4.500\n最大坡度\t0.810\n出口水深\t0.000\n出口流速\t0.000\n"},
+        {"bridge-opening", "桥孔净长\t111.700\n"},
+        {"bridge-opening type=0", "桥孔净长\t102.764\n"},
+        {"bridge-opening type=游荡性河段 separable=0 wide=1 I=0.5 d=2", "桥孔净长\t764.874\n"},
+        {"general-scour", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
+        {"general-scour cohesive=1 IL=0.5 htq=2.0", "河槽一般冲刷深度\t16.194\n河滩一般冲刷深度\t3.235\n"},
+        {"general-scour rho=0.5", "河槽一般冲刷深度\t16.212\n河滩一般冲刷深度\t3.007\n"},
+    };
+    for (const Case& c : cases) {
+        const CalcRun r = Calc(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+    }
+}
+
+TEST_F(CliCalc, JsonKeyedByOutputInDialogOrder) {
+    CalcRun r = Calc("box-culvert --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"H", "i", "Hd", "B", "hk", "vk", "ik", "hc", "vc", "imax", "ho", "vo"}));
+    EXPECT_NEAR(j["B"].get<double>(), 2.960, 5e-4);
+    EXPECT_EQ(j["ho"].get<double>(), 0.0);
+
+    // A result that is not a finite number is shown as the field shows it.
+    r = Calc("bridge-opening type=5 --json");  // alluvial fan with an empty slope
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"Lj": "inf"})"));
+}
+
+TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"box-culvert type=2 B=2", "所选跨经过小,请重新输入!"},
+        {"box-culvert type=有压力式", "所选跨经过小,请重新输入!"},  // empty span
+        {"general-scour cohesive=1", "粘性土液性指数应在0.16～1.19范围内"},  // empty index
+        {"general-scour cohesive=1 IL=1.2", "粘性土液性指数应在0.16～1.19范围内"},
+    };
+    for (const Case& c : cases) {
+        CalcRun r = Calc(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, std::string(c.message) + "\n") << c.args;
+        r = Calc(std::string(c.args) + " --json");
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(nlohmann::json::parse(r.out), (nlohmann::json{{"message", c.message}})) << c.args;
+    }
+}
+
+TEST_F(CliCalc, BadUsageGivesStatusTwo) {
+    for (const char* args : {"no-such-tool", "box-culvert X=1", "box-culvert type=3", "box-culvert raised=2",
+                             "bridge-opening Qp", "general-scour reach=山区"}) {
+        const CalcRun r = Calc(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err, "") << args;
+    }
+}
+
+TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
+    CalcRun r = Calc("box-culvert --help --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["inputs"].size(), 12u);
+    auto input = [&](const std::string& key) {
+        for (const auto& e : j["inputs"])
+            if (e["key"] == key) return e;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(input("Q"), nlohmann::json::parse(
+                              R"({"key": "Q", "label": "设计流量", "kind": "number", "default": "18.50", "choices": []})"));
+    EXPECT_EQ(input("L")["default"], "");
+    EXPECT_EQ(input("type"), nlohmann::json::parse(R"({"key": "type", "label": "涵洞类型", "kind": "choice",
+                                 "default": 0, "choices": ["无压力式", "半压力式", "有压力式"]})"));
+    EXPECT_EQ(input("raised")["label"], "进水口升高式");
+    EXPECT_EQ(input("raised")["default"], 1);
+    EXPECT_EQ(input("B_user")["label"], "涵洞净跨 反算/自定");
+    EXPECT_EQ(input("B_user")["kind"], "toggle");
+    ASSERT_EQ(j["outputs"].size(), 12u);
+    EXPECT_EQ(j["outputs"][0], nlohmann::json::parse(R"({"key": "H", "label": "涵前水深"})"));
+    EXPECT_EQ(j["outputs"][11], nlohmann::json::parse(R"({"key": "vo", "label": "出口流速"})"));
+
+    r = Calc("general-scour --help");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("λ (lambda)\t阻过水面积比\t数值\t默认 0.03\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("sediment\t河床泥沙类型\t选项\t默认 1\t0 细砂, 1 中砂, 2 粗砂"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("cohesive\t非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("hpc\t河槽一般冲刷深度\n"), std::string::npos) << r.out;
+}
+
+}  // namespace
