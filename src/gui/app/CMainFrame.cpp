@@ -75,7 +75,14 @@ CMainFrame::CMainFrame(CHydrovantaApp* app) : m_app(app) {
     UpdateMenus();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The document windows go first, while this frame is still whole.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+        w->disconnect(this);
+        delete w;
+    }
+}
 
 QAction* CMainFrame::MakeAction(int id, QObject* owner) {
     const CommandInfo& c = Command(id);
