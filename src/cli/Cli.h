@@ -78,7 +78,8 @@ bool LoadForCli(const std::string& path, Doc& doc) {
 namespace hv::cli {
 
 // A document's members by name, for dump and make.
-using FieldRef = std::variant<std::int32_t*, double*, std::string*, std::vector<double>*>;
+using FieldRef = std::variant<std::int32_t*, double*, std::string*, std::vector<double>*,
+                              std::vector<std::int32_t>*>;
 using FieldList = std::vector<std::pair<std::string, FieldRef>>;
 
 nlohmann::json FieldsToJson(const FieldList& fields);

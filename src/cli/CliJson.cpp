@@ -53,6 +53,13 @@ bool FieldsFromJson(const nlohmann::json& j, const FieldList& fields) {
                         if (!e.is_number()) { ok = false; return; }
                         p->push_back(e.get<double>());
                     }
+                } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
+                    if (!value.is_array()) { ok = false; return; }
+                    p->clear();
+                    for (const auto& e : value) {
+                        if (!e.is_number_integer()) { ok = false; return; }
+                        p->push_back(e.get<std::int32_t>());
+                    }
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     if (!value.is_string()) { ok = false; return; }
                     auto g = Gbk::Encode(value.get<std::string>());
@@ -82,7 +89,8 @@ void PrintFieldList(const FieldList& fields) {
             for (const auto& e : v) {
                 if (!first) std::cout << ' ';
                 first = false;
-                if (e.is_number()) std::cout << hv::Format("%.3f", e.get<double>());
+                if (e.is_number_integer()) std::cout << e.dump();
+                else if (e.is_number()) std::cout << hv::Format("%.3f", e.get<double>());
                 else std::cout << e.get<std::string>();
             }
         } else if (v.is_number_float()) {
