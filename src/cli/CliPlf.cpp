@@ -1,10 +1,140 @@
-// PLF documents on the command line (not yet available).
+// Frequency-analysis (.plf) documents on the command line: compute, dump and make.
+#include <iostream>
+
 #include "Cli.h"
+#include "common/Report.h"
+#include "common/TextNumber.h"
+#include "frequency/CPLFDoc.h"
+#include "frequency/PlfComputation.h"
+#include "frequency/PlfReport.h"
 
 namespace hv::cli {
 
-int ComputePlf(const ComputeOptions&) { Err("此版本尚不支持 .plf 文档"); return kBadInput; }
-int DumpPlf(const std::string&, bool) { Err("此版本尚不支持 .plf 文档"); return kBadInput; }
-int MakePlf(const nlohmann::json&, const std::string&) { Err("此版本尚不支持 .plf 文档"); return kBadInput; }
+namespace {
+
+FieldList PlfFields(CPLFDoc& d) {
+    return {
+        {"m_strFileId", &d.m_strFileId},
+        {"m_nFloods", &d.m_nFloods},
+        {"m_dCsCvInput", &d.m_dCsCvInput},
+        {"m_aYears", &d.m_aYears},
+        {"m_aFlows", &d.m_aFlows},
+        {"m_bComputed", &d.m_bComputed},
+        {"m_dMean", &d.m_dMean},
+        {"m_dCsCvTheory", &d.m_dCsCvTheory},
+        {"m_dCvTheory", &d.m_dCvTheory},
+        {"m_dCsTheory", &d.m_dCsTheory},
+        {"m_dFitMean", &d.m_dFitMean},
+        {"m_dFitCsCv", &d.m_dFitCsCv},
+        {"m_dFitCv", &d.m_dFitCv},
+        {"m_dFitCs", &d.m_dFitCs},
+        {"m_aSortedFlows", &d.m_aSortedFlows},
+        {"m_aEmpiricalFreq", &d.m_aEmpiricalFreq},
+        {"m_aDesignFreq", &d.m_aDesignFreq},
+        {"m_aTheoryFlows", &d.m_aTheoryFlows},
+        {"m_aFitFlows", &d.m_aFitFlows},
+    };
+}
+
+bool LoadPlf(const std::string& path, CPLFDoc& doc) {
+    const LoadResult r = OpenPlfFile(path, doc);
+    if (!r.ok()) {
+        Err(LoadFailureMessage(r, path));
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json ArrayJson(const std::vector<double>& a) {
+    nlohmann::json j = nlohmann::json::array();
+    for (double v : a) j.push_back(NumberJson(v));
+    return j;
+}
+
+// One "group/frequency  discharge" row per point of a curve.
+void CurveRows(std::vector<std::pair<std::string, std::string>>& rows, const std::string& group,
+               const std::vector<double>& freq, const std::vector<double>& flows) {
+    for (std::size_t i = 0; i < freq.size() && i < flows.size(); ++i)
+        rows.emplace_back(group + "/" + Fmt3(freq[i]), Fmt3(flows[i]));
+}
+
+}  // namespace
+
+int ComputePlf(const ComputeOptions& o) {
+    if (!o.datpak.empty()) {
+        Err("此版本尚不支持输出 .plf 文档的绘图数据(--datpak)");
+        return kBadInput;
+    }
+    if (o.scaleMode != -1 || o.hscale || o.vscale) {
+        Err("--scale-mode、--hscale 和 --vscale 只用于 .xtf 文档");
+        return kBadInput;
+    }
+    CPLFDoc doc;
+    if (!LoadPlf(o.file, doc)) return kBadInput;
+
+    const PlfResult r = RunPlfComputation(doc);
+    if (!r.ok()) {
+        Err(r.message);
+        if (o.json) std::cout << nlohmann::json{{"message", r.message}}.dump(2) << '\n';
+        return kRefused;
+    }
+
+    if (o.json) {
+        const nlohmann::json j = {
+            {"m_dMean", NumberJson(doc.m_dMean)},
+            {"m_dCsCvTheory", NumberJson(doc.m_dCsCvTheory)},
+            {"m_dCvTheory", NumberJson(doc.m_dCvTheory)},
+            {"m_dCsTheory", NumberJson(doc.m_dCsTheory)},
+            {"m_dFitMean", NumberJson(doc.m_dFitMean)},
+            {"m_dFitCsCv", NumberJson(doc.m_dFitCsCv)},
+            {"m_dFitCv", NumberJson(doc.m_dFitCv)},
+            {"m_dFitCs", NumberJson(doc.m_dFitCs)},
+            {"m_aSortedFlows", ArrayJson(doc.m_aSortedFlows)},
+            {"m_aEmpiricalFreq", ArrayJson(doc.m_aEmpiricalFreq)},
+            {"m_aDesignFreq", ArrayJson(doc.m_aDesignFreq)},
+            {"m_aTheoryFlows", ArrayJson(doc.m_aTheoryFlows)},
+            {"m_aFitFlows", ArrayJson(doc.m_aFitFlows)},
+        };
+        std::cout << j.dump(2) << '\n';
+    } else {
+        // The two result groups as the form shows them (four fields, then the
+        // grid rows labelled by their design frequency), then the empirical points.
+        std::vector<std::pair<std::string, std::string>> rows = {
+            {"理论计算结果/平均流量", Fmt3(doc.m_dMean)},
+            {"理论计算结果/Cs/Cv", Fmt3(doc.m_dCsCvTheory)},
+            {"理论计算结果/Cv", Fmt3(doc.m_dCvTheory)},
+            {"理论计算结果/Cs", Fmt3(doc.m_dCsTheory)},
+        };
+        CurveRows(rows, "理论计算结果", doc.m_aDesignFreq, doc.m_aTheoryFlows);
+        rows.emplace_back("适线计算结果/平均流量", Fmt3(doc.m_dFitMean));
+        rows.emplace_back("适线计算结果/Cs/Cv", Fmt3(doc.m_dFitCsCv));
+        rows.emplace_back("适线计算结果/Cv", Fmt3(doc.m_dFitCv));
+        rows.emplace_back("适线计算结果/Cs", Fmt3(doc.m_dFitCs));
+        CurveRows(rows, "适线计算结果", doc.m_aDesignFreq, doc.m_aFitFlows);
+        CurveRows(rows, "经验频率计算结果", doc.m_aEmpiricalFreq, doc.m_aSortedFlows);
+        PrintFields(rows);
+    }
+
+    if (!o.report.empty()) {
+        const std::string text = PlfReportText(doc, o.date ? *o.date : ReportDate());
+        if (!WriteReportFile(o.report, text)) return kRefused;
+    }
+    return kOk;
+}
+
+int DumpPlf(const std::string& path, bool json) {
+    CPLFDoc doc;
+    if (!LoadPlf(path, doc)) return kBadInput;
+    const FieldList fields = PlfFields(doc);
+    if (json) std::cout << FieldsToJson(fields).dump(2) << '\n';
+    else PrintFieldList(fields);
+    return kOk;
+}
+
+int MakePlf(const nlohmann::json& j, const std::string& out) {
+    CPLFDoc doc;
+    if (!FieldsFromJson(j, PlfFields(doc))) return kBadInput;
+    return WriteOut(out, DocumentBytes(doc)) ? kOk : kBadInput;
+}
 
 }  // namespace hv::cli

@@ -1,9 +1,90 @@
-// Reference tables on the command line (not yet available).
+// Reference tables on the command line: tab-separated rows under a header row,
+// or {"columns": [...], "rows": [[...], ...]} with --json.
+#include <iostream>
+
 #include "Cli.h"
+#include "common/TextNumber.h"
+#include "frequency/PearsonIII.h"
 
 namespace hv::cli {
-int Table(const std::string& name, bool) {
+
+namespace {
+
+struct TableCell {
+    std::string text;      // as printed in the text table
+    nlohmann::json value;  // number (or text) in the JSON table
+};
+
+struct TableData {
+    std::vector<std::string> columns;
+    std::vector<std::vector<TableCell>> rows;
+};
+
+TableCell Num(double v, const char* fmt = "%g") { return {Format(fmt, v), NumberJson(v)}; }
+
+// Pearson type III frequency factors: Cs, then Φ at each tabulated frequency.
+TableData PhiTableData() {
+    TableData t;
+    t.columns.push_back("Cs");
+    for (double p : PhiFrequencies) t.columns.push_back(Format("%g", p));
+    for (std::size_t r = 0; r < PhiSkews.size(); ++r) {
+        std::vector<TableCell> row{Num(PhiSkews[r], "%.1f")};
+        for (double v : PhiTable[r]) row.push_back(Num(v));
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+// Three-point method: S, then Cs for each combination P1-P2-P3.
+TableData SkewToCsData() {
+    TableData t;
+    t.columns.push_back("S");
+    for (const ThreePointCombination& c : ThreePointCombinations)
+        t.columns.push_back(Format("%g-%g-%g", c.p1, c.p2, c.p3));
+    for (const auto& r : SkewToCsTable) {
+        std::vector<TableCell> row{Num(r[0], "%.2f")};
+        for (std::size_t k = 1; k < r.size(); ++k) row.push_back(Num(r[k]));
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+const std::pair<const char*, TableData (*)()> kTables[] = {
+    {"phi", PhiTableData},
+    {"skew-to-cs", SkewToCsData},
+};
+
+void PrintText(const TableData& t) {
+    for (std::size_t i = 0; i < t.columns.size(); ++i) std::cout << (i ? "\t" : "") << t.columns[i];
+    std::cout << '\n';
+    for (const auto& row : t.rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) std::cout << (i ? "\t" : "") << row[i].text;
+        std::cout << '\n';
+    }
+}
+
+void PrintJson(const TableData& t) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : t.rows) {
+        nlohmann::json r = nlohmann::json::array();
+        for (const TableCell& c : row) r.push_back(c.value);
+        rows.push_back(std::move(r));
+    }
+    std::cout << nlohmann::json{{"columns", t.columns}, {"rows", rows}}.dump(2) << '\n';
+}
+
+}  // namespace
+
+int Table(const std::string& name, bool json) {
+    for (const auto& [tableName, build] : kTables) {
+        if (name != tableName) continue;
+        const TableData t = build();
+        if (json) PrintJson(t);
+        else PrintText(t);
+        return kOk;
+    }
     Err("未知的表格: " + name);
     return kBadInput;
 }
+
 }  // namespace hv::cli
