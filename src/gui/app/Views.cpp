@@ -1,5 +1,6 @@
 // The form view of each document type.
 #include "app/CDocTemplate.h"
+#include "survey/CDCFVw.h"
 #include "xtf/CXTFVw.h"
 
 namespace hv {
@@ -9,6 +10,7 @@ void RegisterDocumentViews() {
     if (done) return;
     done = true;
     RegisterViewFactory("XTF", [] { return new CXTFVw; });
+    RegisterViewFactory("DCF", [] { return new CDCFVw; });
 }
 
 }  // namespace hv
