@@ -33,6 +33,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 CXTFVw::CXTFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CXTFVw), m_doc(new CXTFDoc) {
     ui->setupUi(this);
     setObjectName("CXTFVw");
+    ui->gridPoints->SetCols(2);
+    ui->gridPoints->SetRows(1);
 
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     for (QLineEdit* e : {ui->editSectionPoints, ui->editLeftPoints, ui->editRightPoints, ui->editXSpacing,
@@ -44,10 +46,9 @@ CXTFVw::CXTFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CXTFVw), m_d
 
     for (const char* item : kModeItems) ui->comboCoordinateMode->addItem(QString::fromUtf8(item));
     connect(ui->comboCoordinateMode, &QComboBox::currentIndexChanged, this, &CXTFVw::OnCoordinateModeChanged);
+    OnCoordinateModeChanged(ui->comboCoordinateMode->currentIndex());
 
     CMSFlexGrid* grid = ui->gridPoints;
-    grid->SetCols(2);
-    grid->SetRows(1);
     grid->setColumnWidth(0, 90);
     grid->setColumnWidth(1, 90);
     m_cellEditor = new CellEditor(this, grid, {1, 2});
