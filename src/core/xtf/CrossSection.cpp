@@ -13,8 +13,8 @@ namespace hv {
 namespace {
 
 // Segment evaluations (stages × resampled points) beyond which the stage
-// search is refused rather than left to run for minutes.
-constexpr double kMaxSearchWork = 2.0e10;
+// search is refused rather than left to run for minutes (about 3 ns each).
+constexpr double kMaxSearchWork = 1.0e10;
 
 enum Zone { kLeft = 0, kChannel = 1, kRight = 2 };
 const char* const kZoneName[3] = {"左滩", "河槽", "右滩"};
