@@ -7,23 +7,15 @@
 
 #include "common/FileIo.h"
 #include "common/Gbk.h"
+#include "common/TextNumber.h"
 
 namespace hv {
 
 void ReportText::Printf(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    va_list ap2;
-    va_copy(ap2, ap);
-    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    m_text += FormatV(fmt, ap);
     va_end(ap);
-    if (n > 0) {
-        std::string s(static_cast<std::size_t>(n) + 1, '\0');
-        std::vsnprintf(s.data(), s.size(), fmt, ap2);
-        s.resize(static_cast<std::size_t>(n));
-        m_text += s;
-    }
-    va_end(ap2);
 }
 
 void ReportText::Rule(int n) {

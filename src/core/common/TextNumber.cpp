@@ -37,13 +37,14 @@ int TextToInt(std::string_view text) {
 
 std::string Fmt3(double v) { return Format("%.3f", v); }
 
-std::string Format(const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
+std::string FormatV(const char* fmt, va_list ap) {
+    // The desktop program runs under the user's locale, which may use a decimal
+    // comma; every number the system shows or writes uses the C rules.
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const locale_t previous = uselocale(cLocale);
     va_list ap2;
     va_copy(ap2, ap);
     const int n = std::vsnprintf(nullptr, 0, fmt, ap);
-    va_end(ap);
     std::string out;
     if (n > 0) {
         out.resize(static_cast<std::size_t>(n) + 1);
@@ -51,6 +52,15 @@ std::string Format(const char* fmt, ...) {
         out.resize(static_cast<std::size_t>(n));
     }
     va_end(ap2);
+    uselocale(previous);
+    return out;
+}
+
+std::string Format(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::string out = FormatV(fmt, ap);
+    va_end(ap);
     return out;
 }
 

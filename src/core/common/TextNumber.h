@@ -1,6 +1,7 @@
 #pragma once
 // Text ↔ number, with the C library's rules, the same in every form, dialog and
 // report: a field reads as its leading number, anything else as 0.
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ int TextToInt(std::string_view text);
 
 // "%.3f", the format of every real result; non-finite values as printf prints them.
 std::string Fmt3(double v);
-// printf into a std::string.
+// printf into a std::string, always with the C locale's decimal point.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatV(const char* fmt, va_list ap);
 
 }  // namespace hv

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,21 @@ TEST(TextNumber, ThreeDecimalsAndNonFiniteValues) {
     EXPECT_EQ(Fmt3(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(Fmt3(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(Fmt3(std::numeric_limits<double>::quiet_NaN()), "nan");
+}
+
+TEST(TextNumber, FormattingIgnoresTheProcessLocale) {
+    // a user locale with a decimal comma must not change what is shown or written
+    const char* commaLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+    const char* set = nullptr;
+    for (const char* l : commaLocales)
+        if ((set = std::setlocale(LC_NUMERIC, l))) break;
+    EXPECT_EQ(Fmt3(1220.0), "1220.000");
+    ReportText r;
+    r.Printf("%-10.3f|", 2.5);
+    EXPECT_EQ(r.Text(), "2.500     |");
+    EXPECT_DOUBLE_EQ(TextToDouble("3.25"), 3.25);
+    std::setlocale(LC_NUMERIC, "C");
+    if (!set) GTEST_SKIP() << "no decimal-comma locale installed; checked under C only";
 }
 
 TEST(Gbk, RoundTripAndRefusal) {
