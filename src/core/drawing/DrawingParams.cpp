@@ -1,0 +1,79 @@
+#include "drawing/DrawingParams.h"
+
+#include <cmath>
+
+#include "common/Gbk.h"
+
+namespace hv {
+
+const std::array<DrawingTitleField, kDrawingTitleCount>& DrawingTitleFields() {
+    using D = DrawingData;
+    static const std::array<DrawingTitleField, kDrawingTitleCount> fields = {{
+        {"项目名称", D::kProjectName, D::kProjectNameSize, "K100示例段高速公路"},
+        {"图纸名称", D::kDrawingTitle, D::kDrawingTitleSize, "跨沟大桥桥位形态断面图"},
+        {"设计人", D::kDesigner, D::kDesignerSize, "赵  甲"},
+        {"复核人", D::kChecker, D::kCheckerSize, "钱  乙"},
+        {"审核人", D::kReviewer, D::kReviewerSize, "孙  丙"},
+        {"图号", D::kDrawingNumber, D::kDrawingNumberSize, "SV-1"},
+        {"日期", D::kDate, D::kDateSize, "99.10"},
+    }};
+    return fields;
+}
+
+int DrawingTitleIndex(const std::string& label) {
+    const auto& fields = DrawingTitleFields();
+    for (int i = 0; i < kDrawingTitleCount; ++i)
+        if (label == fields[i].label) return i;
+    return -1;
+}
+
+DrawingParams::DrawingParams() {
+    for (int i = 0; i < kDrawingTitleCount; ++i) titles[i] = DrawingTitleFields()[i].defaultText;
+}
+
+void ScalesOfMode(const DrawingParams& p, double& hscale, double& vscale) {
+    switch (p.scaleMode) {
+    case kScaleCustom: hscale = p.hscale; vscale = p.vscale; break;
+    case kScaleAuto: hscale = vscale = 0.0; break;
+    default: hscale = kDefaultHScale; vscale = kDefaultVScale; break;
+    }
+}
+
+bool CheckDrawingParams(const DrawingParams& p, DrawingKind kind, std::string& err) {
+    for (int i = 0; i < kDrawingTitleCount; ++i) {
+        if (!Gbk::Encode(p.titles[i])) {
+            err = std::string("“") + DrawingTitleFields()[i].label + "”中含有无法用GBK编码保存的字符,请修改!";
+            return false;
+        }
+    }
+    if (kind != DrawingKind::Xtf) return true;
+    if (p.scaleMode < kScaleDefault || p.scaleMode > kScaleAuto) {
+        err = "图形比例应为0(默认)、1(自定义)或2(自动)!";
+        return false;
+    }
+    // The drafting program divides the section by these denominators.
+    if (p.scaleMode == kScaleCustom &&
+        !(std::isfinite(p.hscale) && p.hscale > 0 && std::isfinite(p.vscale) && p.vscale > 0)) {
+        err = "自定义的水平比例和垂直比例应为大于0的数值!";
+        return false;
+    }
+    return true;
+}
+
+bool ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind, std::string& err) {
+    if (!CheckDrawingParams(p, kind, err)) return false;
+    for (int i = 0; i < kDrawingTitleCount; ++i) {
+        const DrawingTitleField& f = DrawingTitleFields()[i];
+        d.SetText(f.offset, f.size, *Gbk::Encode(p.titles[i]));
+    }
+    if (kind == DrawingKind::Xtf) {
+        double h = 0, v = 0;
+        ScalesOfMode(p, h, v);
+        d.SetInt(DrawingData::Xtf::kScaleMode, p.scaleMode);
+        d.SetReal(DrawingData::Xtf::kHScale, h);
+        d.SetReal(DrawingData::Xtf::kVScale, v);
+    }
+    return true;
+}
+
+}  // namespace hv
