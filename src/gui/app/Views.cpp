@@ -1,5 +1,6 @@
 // The form view of each document type.
 #include "app/CDocTemplate.h"
+#include "frequency/CPLFVw.h"
 #include "survey/CDCFVw.h"
 #include "xtf/CXTFVw.h"
 
@@ -10,6 +11,7 @@ void RegisterDocumentViews() {
     if (done) return;
     done = true;
     RegisterViewFactory("XTF", [] { return new CXTFVw; });
+    RegisterViewFactory("PLF", [] { return new CPLFVw; });
     RegisterViewFactory("DCF", [] { return new CDCFVw; });
 }
 

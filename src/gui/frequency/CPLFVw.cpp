@@ -1,0 +1,357 @@
+#include "frequency/CPLFVw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QRegularExpressionValidator>
+
+#include "app/DialogSupport.h"
+#include "app/ProgramFolder.h"
+#include "app/UiServices.h"
+#include "common/DocumentIo.h"
+#include "common/Report.h"
+#include "common/TextNumber.h"
+#include "frequency/PlfComputation.h"
+#include "frequency/PlfCurveGraph.h"
+#include "frequency/PlfReport.h"
+#include "grid/CMSFlexGrid.h"
+#include "grid/CellEditor.h"
+#include "ui_CPLFVw.h"
+
+namespace hv {
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("频率法数据文件(*.plf)|*.plf|");
+const QString kReportFilter = QStringLiteral("频率法输出文件(*.plx)|*.plx|所有文件|*.*|");
+const QString kClearQuestion = QStringLiteral("此操作将删除所有文档内部数据!\n\t是否继续?");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+void SetHeadings(CMSFlexGrid* grid, const char* c0, const char* c1, const char* c2) {
+    grid->SetCols(2);
+    grid->SetRows(1);
+    grid->SetTextMatrix(0, 0, QString::fromUtf8(c0));
+    grid->SetTextMatrix(0, 1, QString::fromUtf8(c1));
+    grid->SetTextMatrix(0, 2, QString::fromUtf8(c2));
+}
+
+// The year is the whole part of the number typed, truncated towards zero.
+std::int32_t YearOf(const QString& text) {
+    const double v = TextToDouble(S(text));
+    if (!std::isfinite(v)) return 0;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(v), lo, hi));
+}
+
+// One result grid: row i holds i, the design frequency and the discharge.
+void FillCurveGrid(CMSFlexGrid* grid, const std::vector<double>& freq, const std::vector<double>& flows) {
+    const int rows = static_cast<int>(std::min(freq.size(), flows.size()));
+    grid->SetRows(rows + 1);
+    for (int i = 1; i <= rows; ++i) {
+        grid->SetTextMatrix(i, 0, QString::number(i));
+        grid->SetTextMatrix(i, 1, Q(Fmt3(freq[i - 1])));
+        grid->SetTextMatrix(i, 2, Q(Fmt3(flows[i - 1])));
+    }
+}
+
+}  // namespace
+
+CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
+    ui->setupUi(this);
+    setObjectName("CPLFVw");
+
+    // Digits only; four of them keep the grid to a size a form can show.
+    ui->editFloodCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), this));
+    ui->editFloodCount->installEventFilter(this);
+    connect(ui->editFloodCount, &QLineEdit::returnPressed, this, &CPLFVw::OnFloodCountChanged);
+
+    SetHeadings(ui->gridFloods, "编号", "年份   ", "  流量(m^3/s)");
+    ui->gridFloods->setColumnWidth(0, 80);
+    ui->gridFloods->setColumnWidth(1, 100);
+    // The year and the discharge are typed, in this order.
+    m_cellEditor = new CellEditor(this, ui->gridFloods, {1, 2});
+    // A click on the grid leaves the focus where it was (the open cell editor
+    // must keep it), so a count just typed is applied here as its focus loss
+    // would, before the click finds its cell.
+    ui->gridFloods->viewport()->installEventFilter(this);
+
+    SetHeadings(ui->gridTheory, "序号", "理论频率(%)  ", "   设计流量(m^3)");
+    SetHeadings(ui->gridFit, "序号", "适线频率(%)  ", "   设计流量(m^3)");
+    for (CMSFlexGrid* g : {ui->gridTheory, ui->gridFit}) {
+        g->setColumnWidth(0, 95);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
+    for (QLineEdit* e : ResultEdits()) e->setFocusPolicy(Qt::ClickFocus);
+
+    ui->graphCurves->SetSource([this](PlfCurves& c) {
+        if (!m_doc.m_bComputed) return false;
+        c.designFreq = m_doc.m_aDesignFreq;
+        c.theoryFlows = m_doc.m_aTheoryFlows;
+        c.fitFlows = m_doc.m_aFitFlows;
+        c.empiricalFreq = m_doc.m_aEmpiricalFreq;
+        c.sortedFlows = m_doc.m_aSortedFlows;
+        return true;
+    });
+
+    connect(ui->btnRedraw, &QPushButton::clicked, ui->graphCurves, qOverload<>(&QWidget::update));
+    connect(ui->btnCompute, &QPushButton::clicked, this, &CPLFVw::OnCompute);
+    connect(ui->btnReport, &QPushButton::clicked, this, &CPLFVw::OnReport);
+    // The drawing-data export and the regional Cs/Cv table come with their dialogs.
+    ui->btnDwg->setEnabled(CanExportDwg());
+    ui->btnLookupCsCv->setEnabled(false);
+}
+
+CPLFVw::~CPLFVw() = default;
+
+QList<QLineEdit*> CPLFVw::ResultEdits() const {
+    return {ui->editTheoryMean, ui->editTheoryCsCv, ui->editTheoryCv, ui->editTheoryCs,
+            ui->editFitMean,    ui->editFitCsCv,    ui->editFitCv,    ui->editFitCs};
+}
+
+// ---- view ↔ document -----------------------------------------------------------
+
+void CPLFVw::ViewToDoc(CPLFDoc& d) const {
+    d.m_nFloods = FieldInt(ui->editFloodCount);
+    d.m_dCsCvInput = FieldValue(ui->editCsCv);
+    d.m_aYears.clear();
+    d.m_aFlows.clear();
+    // Only rows the grid has: a count typed but not yet applied to the grid
+    // is caught by the computation's own check.
+    const int rows = std::clamp(d.m_nFloods, 0, ui->gridFloods->Rows() - 1);
+    for (int r = 1; r <= rows; ++r) {
+        d.m_aYears.push_back(YearOf(ui->gridFloods->TextMatrix(r, 1)));
+        d.m_aFlows.push_back(TextToDouble(S(ui->gridFloods->TextMatrix(r, 2))));
+    }
+}
+
+void CPLFVw::DocToView() {
+    const CPLFDoc& d = m_doc;
+    ui->editFloodCount->setText(QString::number(d.m_nFloods));
+    SetFieldValue(ui->editCsCv, d.m_dCsCvInput);
+    CMSFlexGrid* grid = ui->gridFloods;
+    const int n = std::clamp(d.m_nFloods, 0, kMaxFloods);
+    grid->SetRows(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        grid->SetTextMatrix(i, 0, QString::number(i));
+        grid->SetTextMatrix(i, 1, k < d.m_aYears.size() ? QString::number(d.m_aYears[k]) : QString());
+        grid->SetTextMatrix(i, 2, k < d.m_aFlows.size() ? Q(Fmt3(d.m_aFlows[k])) : QString());
+    }
+    FillResults();
+    ui->graphCurves->update();
+}
+
+void CPLFVw::FillResults() {
+    const CPLFDoc& d = m_doc;
+    if (!d.m_bComputed) {
+        for (QLineEdit* e : ResultEdits()) e->clear();
+        ui->gridTheory->SetRows(1);
+        ui->gridFit->SetRows(1);
+        return;
+    }
+    SetFieldValue(ui->editTheoryMean, d.m_dMean);
+    SetFieldValue(ui->editTheoryCsCv, d.m_dCsCvTheory);
+    SetFieldValue(ui->editTheoryCv, d.m_dCvTheory);
+    SetFieldValue(ui->editTheoryCs, d.m_dCsTheory);
+    FillCurveGrid(ui->gridTheory, d.m_aDesignFreq, d.m_aTheoryFlows);
+    SetFieldValue(ui->editFitMean, d.m_dFitMean);
+    SetFieldValue(ui->editFitCsCv, d.m_dFitCsCv);
+    SetFieldValue(ui->editFitCv, d.m_dFitCv);
+    SetFieldValue(ui->editFitCs, d.m_dFitCs);
+    FillCurveGrid(ui->gridFit, d.m_aDesignFreq, d.m_aFitFlows);
+}
+
+// ---- first display and document-level open -------------------------------------
+
+bool CPLFVw::LoadDocumentFile(const QString& path, QString& error) {
+    const LoadResult r = OpenPlfFile(S(path), m_doc);
+    if (r.ok()) return true;
+    error = Q(PlfOpenFailureMessage(r, S(path)));
+    return false;
+}
+
+void CPLFVw::InitialUpdate() {
+    if (m_doc.m_strFilePath != "Untitled") {
+        DocToView();
+        SetTitle(DocumentPath());
+    }
+    MarkSaved();
+}
+
+void CPLFVw::MarkSaved() {
+    CPLFDoc copy = m_doc;
+    ViewToDoc(copy);
+    m_savedBytes = DocumentBytes(copy);
+}
+
+bool CPLFVw::IsModified() {
+    m_cellEditor->Commit();
+    CPLFDoc copy = m_doc;
+    ViewToDoc(copy);
+    return DocumentBytes(copy) != m_savedBytes;
+}
+
+// ---- form handlers ---------------------------------------------------------------
+
+bool CPLFVw::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->editFloodCount && event->type() == QEvent::FocusOut) {
+        // Not when a menu pops up, the program loses the screen to another
+        // one, or the window is going away.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible())
+            OnFloodCountChanged();
+    }
+    if (watched == ui->gridFloods->viewport() && event->type() == QEvent::MouseButtonPress &&
+        ui->editFloodCount->hasFocus())
+        OnFloodCountChanged();
+    return CDocumentView::eventFilter(watched, event);
+}
+
+void CPLFVw::OnFloodCountChanged() {
+    const int n = FieldInt(ui->editFloodCount);
+    CMSFlexGrid* grid = ui->gridFloods;
+    if (n <= 3) {
+        Ui().Message(this, QString::fromUtf8(kPlfTooFewFloods));
+        grid->SetRows(1);
+        return;
+    }
+    const int rows = std::min(n, kMaxFloods);
+    grid->SetRows(rows + 1);
+    for (int i = 1; i <= rows; ++i) grid->SetTextMatrix(i, 0, QString::number(i));
+}
+
+// What the user has typed but not yet handed over: the open cell, and a
+// count still in its box, applied as leaving the box would.
+void CPLFVw::CommitEdits() {
+    m_cellEditor->Commit();
+    if (ui->editFloodCount->hasFocus()) OnFloodCountChanged();
+}
+
+// ---- 编辑 commands -----------------------------------------------------------------
+
+void CPLFVw::OnCompute() {
+    CommitEdits();
+    ViewToDoc(m_doc);
+    const PlfResult r = RunPlfComputation(m_doc);
+    // Too few floods: the count box has already said so.
+    if (r.status == PlfStatus::TooFewFloods) return;
+    if (!r.ok()) {
+        Ui().Message(this, Q(r.message));
+        return;
+    }
+    DocToView();
+}
+
+void CPLFVw::OnReport() {
+    m_cellEditor->Commit();
+    if (!m_doc.m_bComputed) {
+        Ui().Message(this, QStringLiteral("请先执行计算!"));
+        return;
+    }
+    const QString path =
+        Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), kReportFilter, "plx");
+    if (path.isEmpty()) return;
+    RememberDialogFolder(path);
+    const std::string text = PlfReportText(m_doc, ReportDate());
+    std::string bytes, err;
+    if (!ReportBytes(text, bytes, err)) {
+        // The file line carries the document's path, which GBK may not hold.
+        Ui().Message(this, QStringLiteral("计算书中含有GBK编码无法表示的字符(如文件名),无法输出!"));
+        return;
+    }
+    if (!WriteReport(S(path), text, err)) {
+        Ui().Message(this, QStringLiteral("无法打开指定文件输出!"));
+        return;
+    }
+    Ui().ShowReport(this, path);
+}
+
+void CPLFVw::OnClear() {
+    m_cellEditor->Commit();
+    if (!Ui().AskYesNo(this, kClearQuestion)) return;
+    m_doc.DeleteContents();
+    DocToView();
+}
+
+// ---- file commands into this window ----------------------------------------------
+
+void CPLFVw::OnFileOpen() {
+    m_cellEditor->Commit();
+    const QString path =
+        Ui().OpenFileName(this, QStringLiteral("打开"), DialogFolder(DocumentPath()), kDataFilter, "plf");
+    if (path.isEmpty()) return;
+    RememberDialogFolder(path);
+    // A file that cannot be read whole, or is not a frequency-analysis record,
+    // leaves the window as it was.
+    QString error;
+    if (!LoadDocumentFile(path, error)) {
+        Ui().Message(this, error);
+        return;
+    }
+    DocToView();
+    SetTitle(path);
+    MarkSaved();
+}
+
+bool CPLFVw::WriteTo(const QString& path) {
+    std::string err;
+    return SaveDocument(S(path), m_doc, err);
+}
+
+void CPLFVw::AdoptPath(const QString& path) {
+    m_doc.m_strFilePath = S(path);
+    SetTitle(path);
+}
+
+bool CPLFVw::Save() {
+    m_cellEditor->Commit();
+    ViewToDoc(m_doc);
+    if (m_doc.m_strFilePath != "Untitled") {
+        if (!WriteTo(DocumentPath())) {
+            Ui().Message(this, QStringLiteral("无法打开现有文件:") + DocumentPath());
+            return false;
+        }
+        MarkSaved();
+        return true;
+    }
+    const QString path =
+        Ui().SaveFileName(this, QStringLiteral("保存"), DialogFolder(DocumentPath()), kDataFilter, "plf");
+    if (path.isEmpty()) return false;
+    RememberDialogFolder(path);
+    if (!WriteTo(path)) {
+        Ui().Message(this, QStringLiteral("无法写文件:") + path);
+        return false;
+    }
+    AdoptPath(path);
+    MarkSaved();
+    return true;
+}
+
+void CPLFVw::OnFileSave() { Save(); }
+
+void CPLFVw::OnFileSaveAs() {
+    m_cellEditor->Commit();
+    ViewToDoc(m_doc);
+    const QString path =
+        Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), kDataFilter, "plf");
+    if (path.isEmpty()) return;
+    RememberDialogFolder(path);
+    // A file that cannot be written is said, not passed over in silence.
+    if (!WriteTo(path)) {
+        Ui().Message(this, QStringLiteral("无法写文件:") + path);
+        return;
+    }
+    AdoptPath(path);
+    MarkSaved();
+}
+
+bool CPLFVw::SaveForClose() { return Save(); }
+
+}  // namespace hv
