@@ -2,6 +2,9 @@
 #include "app/Commands.h"
 #include "app/ToolRegistry.h"
 #include "app/UiServices.h"
+#include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CGeneralScourDlg.h"
+#include "culvert/CBoxCulvertDlg.h"
 
 #include <QDialog>
 
@@ -22,6 +25,9 @@ void RegisterAllTools() {
     if (done) return;
     done = true;
     // RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);  — one line per dialog
+    RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
+    RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
+    RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
     (void)&Open<QDialog>;
 }
 
