@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpressionValidator>
 
 #include "app/DialogSupport.h"
@@ -29,6 +30,15 @@ const QString kReportFilter = QStringLiteral("调查法输出文件(*.dcx)|*.dcx
 const QString kClearQuestion = QStringLiteral("此操作将删除所有文档内部数据!\n\t是否继续?");
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A field the calculation type does not take is read-only and shaded like the
+// form, so the user sees at once where to type.
+void SetTyping(QLineEdit* e, bool typing) {
+    e->setReadOnly(!typing);
+    QPalette pal = e->parentWidget()->palette();
+    if (!typing) pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    e->setPalette(pal);
+}
 std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
@@ -48,6 +58,7 @@ CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
     // Digits only; four of them keep the grid to a size a form can show.
     ui->editFreqCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), this));
     ui->editFreqCount->installEventFilter(this);
+    connect(ui->editFreqCount, &QLineEdit::returnPressed, this, &CDCFVw::OnFreqCountChanged);
 
     CMSFlexGrid* grid = ui->gridFreq;
     grid->SetCols(2);
@@ -56,9 +67,14 @@ CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
     grid->SetTextMatrix(0, 1, QStringLiteral("计算频率(%)"));
     grid->SetTextMatrix(0, 2, QStringLiteral(" 计算流量(m^3/s)"));
     grid->setColumnWidth(0, 100);
-    grid->setColumnWidth(1, 120);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("序号")) + 8);
     // Only the requested frequency is typed; the discharge is a result.
     m_cellEditor = new CellEditor(this, grid, {1});
+    // A click on the grid leaves the focus where it was (the open cell editor
+    // must keep it), so a count just typed is applied here as its focus loss
+    // would, before the click finds its cell.
+    grid->viewport()->installEventFilter(this);
 
     ui->graphCurve->SetSource([this](DcfCurve& c) {
         if (!m_doc.m_bComputed) return false;
@@ -90,10 +106,10 @@ int CDCFVw::CheckedMode() const {
 void CDCFVw::ApplyModeStates(int mode) {
     // Each type takes some values as given; the others show results or old values.
     const bool m1 = mode == 1, m2 = mode == 2, m3 = mode == 3;
-    for (QLineEdit* e : {ui->editQ1, ui->editQ2, ui->editQ3, ui->editCsCv}) e->setReadOnly(!m1);
-    for (QLineEdit* e : {ui->editKnownP, ui->editKnownQp}) e->setReadOnly(!m2);
-    for (QLineEdit* e : {ui->editCs, ui->editCv}) e->setReadOnly(!(m2 || m3));
-    ui->editMean->setReadOnly(!m3);
+    for (QLineEdit* e : {ui->editQ1, ui->editQ2, ui->editQ3, ui->editCsCv}) SetTyping(e, m1);
+    for (QLineEdit* e : {ui->editKnownP, ui->editKnownQp}) SetTyping(e, m2);
+    for (QLineEdit* e : {ui->editCs, ui->editCv}) SetTyping(e, m2 || m3);
+    SetTyping(ui->editMean, m3);
     ui->comboCombination->setEnabled(m1);
 }
 
@@ -247,6 +263,9 @@ bool CDCFVw::IsModified() {
 
 bool CDCFVw::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->editFreqCount && event->type() == QEvent::FocusOut) OnFreqCountChanged();
+    if (watched == ui->gridFreq->viewport() && event->type() == QEvent::MouseButtonPress &&
+        ui->editFreqCount->hasFocus())
+        OnFreqCountChanged();
     return CDocumentView::eventFilter(watched, event);
 }
 

@@ -40,7 +40,6 @@ public:
     void OnFileSaveAs() override;
 
     const CDCFDoc& Document() const { return m_doc; }
-    Ui::CDCFVw* Form() const { return ui.get(); }
 
     // The largest number of requested frequencies the grid takes.
     static constexpr int kMaxFreqCount = 10000;

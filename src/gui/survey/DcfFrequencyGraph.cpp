@@ -48,10 +48,13 @@ void DcfFrequencyGraph::Draw(QPainter& p, const QRect& client, const DcfCurve& c
     // frequency) at the top to its last at the bottom. A flat curve (Cv = 0,
     // or a negative Cs that makes every Φ zero) has no range: it is drawn
     // across the middle.
+    // An undefined discharge has no place and is left out.
     const double qTop = curve.flow.front(), qBottom = curve.flow[n - 1];
     const double range = qTop - qBottom;
-    const bool scaled = std::isfinite(range) && range != 0.0;
-    auto y = [&](double q) { return scaled ? top + H - (q - qBottom) * H / range : top + H / 2; };
+    auto y = [&](double q) {
+        if (!std::isfinite(q)) return std::nan("");
+        return range == 0.0 ? top + H / 2 : top + H - (q - qBottom) * H / range;
+    };
     auto x = [&](double pct) { return left + W * ProbabilityAxis(pct) / kAxisLength; };
 
     p.setRenderHint(QPainter::Antialiasing, false);
