@@ -24,11 +24,9 @@ void RegisterAllTools() {
     static bool done = false;
     if (done) return;
     done = true;
-    // RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);  — one line per dialog
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
-    (void)&Open<QDialog>;
 }
 
 }  // namespace hv
