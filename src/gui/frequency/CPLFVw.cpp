@@ -73,8 +73,8 @@ CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
     connect(ui->editFloodCount, &QLineEdit::returnPressed, this, &CPLFVw::OnFloodCountChanged);
 
     SetHeadings(ui->gridFloods, "编号", "年份   ", "  流量(m^3/s)");
-    ui->gridFloods->setColumnWidth(0, 80);
-    ui->gridFloods->setColumnWidth(1, 100);
+    ui->gridFloods->setColumnWidth(0, 70);
+    ui->gridFloods->horizontalHeader()->setStretchLastSection(true);
     // The year and the discharge are typed, in this order.
     m_cellEditor = new CellEditor(this, ui->gridFloods, {1, 2});
     // A click on the grid leaves the focus where it was (the open cell editor
