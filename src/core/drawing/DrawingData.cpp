@@ -34,6 +34,13 @@ float ToDrawingFloat(double v) {
     return static_cast<float>(v);
 }
 
+std::optional<DrawingData> DrawingData::FromBytes(const std::string& bytes) {
+    if (bytes.size() != kSize) return std::nullopt;
+    DrawingData d;
+    std::copy(bytes.begin(), bytes.end(), d.m_bytes.begin());
+    return d;
+}
+
 void DrawingData::Check(std::size_t offset, std::size_t size) const {
     if (offset > kSize || size > kSize - offset) throw std::out_of_range("drawing-data field outside the record");
 }

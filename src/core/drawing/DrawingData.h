@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hv {
@@ -62,6 +63,8 @@ public:
     };
 
     DrawingData() { m_bytes.fill(0); }
+    // A record as read back from a file: nullopt unless bytes is exactly kSize long.
+    static std::optional<DrawingData> FromBytes(const std::string& bytes);
 
     // Field writers. A field outside the record is a programming error and
     // throws std::out_of_range.

@@ -1,0 +1,53 @@
+#include "drawing/ExportDrawing.h"
+
+#include "app/CDocumentView.h"
+#include "app/ProgramFolder.h"
+#include "app/UiServices.h"
+#include "drawing/CDrawParamDlg.h"
+#include "drawing/DrawingFill.h"
+#include "drawing/DrawingParams.h"
+
+namespace hv {
+
+bool IsDatpakPath(const QString& path) {
+    return path.size() > 7 && path.right(7).toUpper() == QStringLiteral(".DATPAK");
+}
+
+bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
+                   const std::function<bool(DrawingData&, QString& error)>& fill) {
+    if (!computed) {
+        Ui().Message(view, QString::fromUtf8(kDrawingNotComputed));
+        return false;
+    }
+    // Every export builds its record afresh: bytes a kind does not set stay
+    // zero, so the same result always gives the same file.
+    DrawingData record;
+    QString error;
+    if (!fill(record, error)) {
+        Ui().Message(view, error);
+        return false;
+    }
+
+    CDrawParamDlg dialog(kind, view);
+    if (Ui().RunModal(dialog) != QDialog::Accepted) return false;
+
+    const auto* docView = qobject_cast<const CDocumentView*>(view);
+    const QString path = Ui().SaveFileName(view, QStringLiteral("保存澜石水文绘图数据"),
+                                           DialogFolder(docView ? docView->DocumentPath() : QString()),
+                                           QStringLiteral("澜石水文绘图数据文件|*.datpak|"), QStringLiteral("datpak"));
+    if (!IsDatpakPath(path)) return false;
+    RememberDialogFolder(path);
+
+    std::string err;
+    if (!ApplyDrawingParams(record, dialog.Params(), kind, err)) {
+        Ui().Message(view, QString::fromStdString(err));
+        return false;
+    }
+    if (!WriteDrawingData(path.toStdString(), record, err)) {
+        Ui().Message(view, QStringLiteral("保存文件错误!"), QStringLiteral("错误"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hv
