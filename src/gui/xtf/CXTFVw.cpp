@@ -11,6 +11,8 @@
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
+#include "drawing/ExportDrawing.h"
 #include "grid/CellEditor.h"
 #include "ui_CXTFVw.h"
 #include "xtf/CoordinateTransform.h"
@@ -62,8 +64,8 @@ CXTFVw::CXTFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CXTFVw), m_d
 
     connect(ui->btnCompute, &QPushButton::clicked, this, &CXTFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CXTFVw::OnReport);
-    // The drawing-data export and the roughness look-ups come with their dialogs.
-    ui->btnDwg->setEnabled(false);
+    connect(ui->btnDwg, &QPushButton::clicked, this, &CXTFVw::OnExportDwg);
+    // The roughness look-ups come with their dialogs.
     for (QPushButton* b : {ui->btnQueryRoughLeft, ui->btnQueryRoughChannel, ui->btnQueryRoughRight})
         b->setEnabled(false);
 
@@ -330,6 +332,18 @@ void CXTFVw::OnReport() {
         return;
     }
     Ui().ShowReport(this, path);
+}
+
+void CXTFVw::OnExportDwg() {
+    m_cellEditor->Commit();
+    ExportDrawing(this, DrawingKind::Xtf, m_doc->m_bComputed != 0, [this](DrawingData& d, QString& error) {
+        // The drawing shows the section as the form holds it, with the result on screen.
+        ViewToDoc(*m_doc);
+        std::string err;
+        if (FillXtfDrawing(d, *m_doc, m_dResultStage, err)) return true;
+        error = Q(err);
+        return false;
+    });
 }
 
 void CXTFVw::OnClear() {
