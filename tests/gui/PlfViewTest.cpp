@@ -75,6 +75,11 @@ class PlfViewTest : public QObject {
         const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
     }
+    // Leaves the count box for the Cs/Cv box; what the count box says follows the move.
+    void LeaveCount() {
+        Edit("editCsCv")->setFocus();
+        QCoreApplication::processEvents();
+    }
     void Compute() { QTest::mouseClick(view->findChild<QPushButton*>("btnCompute"), Qt::LeftButton); }
     // Cs/Cv 2 and the five floods, typed cell after cell with Enter.
     void EnterSeries() {
@@ -172,11 +177,11 @@ private slots:
 
     void countBoxChecksAndKeepsRows() {
         Type("editFloodCount", "3");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         QCOMPARE(f->ui.messageTexts(), QStringList{kTooFew});
         QCOMPARE(Grid()->Rows(), 1);
         Type("editFloodCount", "4");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         QCOMPARE(f->ui.messages.size(), 1u);
         QCOMPARE(Grid()->Rows(), 5);
         for (int i = 1; i <= 4; ++i) QCOMPARE(Grid()->TextMatrix(i, 0), QString::number(i));
@@ -186,31 +191,44 @@ private slots:
 
         // lowering the count from 10 to 6 keeps the first six rows
         Type("editFloodCount", "10");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         for (int i = 1; i <= 10; ++i) {
             Grid()->SetTextMatrix(i, 1, QString::number(1990 + i));
             Grid()->SetTextMatrix(i, 2, QString::number(100 * i));
         }
         Type("editFloodCount", "6");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         QCOMPARE(Grid()->Rows(), 7);
         QCOMPARE(Grid()->TextMatrix(6, 1), QString("1996"));
         QCOMPARE(Grid()->TextMatrix(6, 2), QString("600"));
         Type("editFloodCount", "10");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         QCOMPARE(Grid()->TextMatrix(7, 1), QString());
 
         // computing with too few floods changes nothing and says nothing more
         Type("editFloodCount", "2");
         QTest::mouseClick(view->findChild<QPushButton*>("btnCompute"), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(f->ui.messageTexts(), (QStringList{kTooFew, kTooFew}));
         QVERIFY(!view->Document().m_bComputed);
         QVERIFY(Edit("editTheoryMean")->text().isEmpty());
+        // Ctrl+0 with the focus still in the count box says it at once
+        Type("editFloodCount", "3");
+        f->frame()->MenuAction(kCmdCompute)->trigger();
+        QCOMPARE(f->ui.messageTexts(), (QStringList{kTooFew, kTooFew, kTooFew}));
+        // closing the window from there asks about saving, and nothing else
+        QVERIFY(Edit("editFloodCount")->hasFocus());
+        f->frame()->MdiArea()->activeSubWindow()->close();
+        view = nullptr;
+        QCoreApplication::processEvents();
+        QCOMPARE(f->windowCount(), 0);
+        QCOMPARE(f->ui.questions, QStringList{"是否保存对 PLF1 的修改?"});
+        QCOMPARE(f->ui.messages.size(), 3u);
     }
 
     void refusedSeriesIsSaid() {
         Type("editFloodCount", "4");
-        Edit("editCsCv")->setFocus();
+        LeaveCount();
         for (int i = 1; i <= 4; ++i) Grid()->SetTextMatrix(i, 2, "50");
         Compute();
         QCOMPARE(f->ui.lastMessage(), QString("各年洪水流量全部相等(Cv=0), 无法计算Cs!"));

@@ -70,7 +70,7 @@ CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
     // Digits only; four of them keep the grid to a size a form can show.
     ui->editFloodCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), this));
     ui->editFloodCount->installEventFilter(this);
-    connect(ui->editFloodCount, &QLineEdit::returnPressed, this, &CPLFVw::OnFloodCountChanged);
+    connect(ui->editFloodCount, &QLineEdit::returnPressed, this, [this] { OnFloodCountChanged(false); });
 
     SetHeadings(ui->gridFloods, "编号", "年份   ", "  流量(m^3/s)");
     ui->gridFloods->setColumnWidth(0, 70);
@@ -206,20 +206,27 @@ bool CPLFVw::eventFilter(QObject* watched, QEvent* event) {
         // one, or the window is going away.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible())
-            OnFloodCountChanged();
+            OnFloodCountChanged(true);
     }
     if (watched == ui->gridFloods->viewport() && event->type() == QEvent::MouseButtonPress &&
         ui->editFloodCount->hasFocus())
-        OnFloodCountChanged();
+        OnFloodCountChanged(true);
     return CDocumentView::eventFilter(watched, event);
 }
 
-void CPLFVw::OnFloodCountChanged() {
+void CPLFVw::OnFloodCountChanged(bool amidFocusChange) {
     const int n = FieldInt(ui->editFloodCount);
     CMSFlexGrid* grid = ui->gridFloods;
     if (n <= 3) {
-        Ui().Message(this, QString::fromUtf8(kPlfTooFewFloods));
         grid->SetRows(1);
+        // A message box opened while the focus is moving, or while the click
+        // that moves it is being delivered, would take that click's place;
+        // it follows as soon as the click has been handled.
+        if (amidFocusChange)
+            QMetaObject::invokeMethod(
+                this, [this] { Ui().Message(this, QString::fromUtf8(kPlfTooFewFloods)); }, Qt::QueuedConnection);
+        else
+            Ui().Message(this, QString::fromUtf8(kPlfTooFewFloods));
         return;
     }
     const int rows = std::min(n, kMaxFloods);
@@ -231,7 +238,7 @@ void CPLFVw::OnFloodCountChanged() {
 // count still in its box, applied as leaving the box would.
 void CPLFVw::CommitEdits() {
     m_cellEditor->Commit();
-    if (ui->editFloodCount->hasFocus()) OnFloodCountChanged();
+    if (ui->editFloodCount->hasFocus()) OnFloodCountChanged(false);
 }
 
 // ---- 编辑 commands -----------------------------------------------------------------

@@ -53,7 +53,8 @@ private:
     void ViewToDoc(CPLFDoc& d) const;
     void DocToView();
     void FillResults();
-    void OnFloodCountChanged();
+    // The count box was left (or Enter pressed in it): size the grid or say why not.
+    void OnFloodCountChanged(bool amidFocusChange);
     void CommitEdits();
     bool Save();
     bool WriteTo(const QString& path);
