@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(f->comboCombination->currentText(), QString("P1-2-3=1-50-99%"));
         QCOMPARE(f->comboCombination->count(), 6);
         QCOMPARE(f->comboCombination->itemText(4), QString("P1-2-3=2-20-70%"));
-        QVERIFY(!f->btnDwg->isEnabled());
+        QVERIFY(f->btnDwg->isEnabled());
         QCOMPARE(Cell(0, 1), QString("计算频率(%)"));
 
         Type(f->editQ1, "7");

@@ -14,6 +14,8 @@
 #include "drawing/CDrawParamDlg.h"
 #include "drawing/DrawingData.h"
 #include "support/AppFixture.h"
+#include "survey/CDCFDoc.h"
+#include "survey/CDCFVw.h"
 #include "xtf/CXTFVw.h"
 
 using namespace hv;
@@ -236,6 +238,54 @@ private slots:
         f->ui.saveNames = {again};
         f->frame()->MenuAction(kCmdExportDwg)->trigger();
         QCOMPARE(ReadBytes(again), bytes);
+    }
+
+    void exportingAComputedSurvey() {
+        CDCFDoc d;
+        d.m_nMode = 1;
+        d.m_nCombination = 1;
+        d.m_dQ1 = 251;
+        d.m_dQ2 = 92;
+        d.m_dQ3 = 20.5;
+        d.m_nFreqCount = 2;
+        d.m_aFreq = {1, 0.5};
+        const QString file = dir.filePath("survey.dcf");
+        std::string err;
+        QVERIFY2(SaveDocument(file.toStdString(), d, err), err.c_str());
+        f->frame()->MenuAction(kCmdNewDcf)->trigger();
+        auto* survey = f->active<CDCFVw>();
+        QVERIFY(survey);
+        f->ui.openNames = {file};
+        f->frame()->MenuAction(kCmdFileOpen)->trigger();
+        f->frame()->MenuAction(kCmdCompute)->trigger();
+        const CDCFDoc& doc = survey->Document();
+        QVERIFY(doc.m_bComputed);
+
+        bool scaleOffered = true;
+        f->ui.modalScripts.push_back([&](QDialog& dlg) {
+            scaleOffered = dlg.findChild<QRadioButton*>("radioScaleDefault")->isEnabled() ||
+                           Edit(&dlg, "editHScale")->isEnabled();
+            Click(&dlg, "btnOk");
+            return dlg.result();
+        });
+        const QString path = dir.filePath("survey.datpak");
+        f->ui.saveNames = {path};
+        QTest::mouseClick(survey->findChild<QPushButton*>("btnDwg"), Qt::LeftButton);
+        QVERIFY(!scaleOffered);
+        const auto rec = DrawingData::FromBytes(ReadBytes(path));
+        QVERIFY(rec);
+        QCOMPARE(rec->IntAt(4128), 3);
+        QCOMPARE(rec->IntAt(0), 2);
+        // offsets 4 to 16 hold the curve's parameters, not scales
+        QCOMPARE(rec->RealAt(4), ToDrawingFloat(doc.m_dCs));
+        QCOMPARE(rec->RealAt(8), ToDrawingFloat(doc.m_dCv));
+        QCOMPARE(rec->RealAt(12), ToDrawingFloat(doc.m_dMean));
+        QVERIFY(rec->RealAt(12) > 0);
+        QCOMPARE(rec->RealAt(16), ToDrawingFloat(doc.m_aDesignFreq.at(0)));
+        QCOMPARE(rec->RealAt(128), 1.0f);
+        QCOMPARE(rec->RealAt(132), 0.5f);
+        QCOMPARE(rec->RealAt(2132), ToDrawingFloat(doc.m_aFreqFlows.at(1)));
+        QCOMPARE(rec->TextAt(4388, 32), *Gbk::Encode("赵  甲"));
     }
 
     void refusedCancelledAndIgnoredExports() {

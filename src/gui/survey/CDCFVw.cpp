@@ -13,6 +13,8 @@
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
+#include "drawing/ExportDrawing.h"
 #include "grid/CellEditor.h"
 #include "survey/DcfComputation.h"
 #include "survey/DcfFrequencyGraph.h"
@@ -85,6 +87,7 @@ CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
 
     connect(ui->btnCompute, &QPushButton::clicked, this, &CDCFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CDCFVw::OnReport);
+    connect(ui->btnDwg, &QPushButton::clicked, this, &CDCFVw::OnExportDwg);
     ui->btnDwg->setEnabled(CanExportDwg());
 }
 
@@ -292,6 +295,16 @@ void CDCFVw::OnCompute() {
     }
     DocToView(false);
     if (!r.warning.empty()) Ui().Message(this, Q(r.warning), QString(), UiServices::Icon::Warning);
+}
+
+void CDCFVw::OnExportDwg() {
+    m_cellEditor->Commit();
+    ExportDrawing(this, DrawingKind::Dcf, m_doc.m_bComputed != 0, [this](DrawingData& d, QString& error) {
+        std::string err;
+        if (FillDcfDrawing(d, m_doc, err)) return true;
+        error = Q(err);
+        return false;
+    });
 }
 
 void CDCFVw::OnReport() {
