@@ -13,6 +13,8 @@
 #include "common/Gbk.h"
 #include "drawing/CDrawParamDlg.h"
 #include "drawing/DrawingData.h"
+#include "frequency/CPLFDoc.h"
+#include "frequency/CPLFVw.h"
 #include "support/AppFixture.h"
 #include "survey/CDCFDoc.h"
 #include "survey/CDCFVw.h"
@@ -286,6 +288,44 @@ private slots:
         QCOMPARE(rec->RealAt(132), 0.5f);
         QCOMPARE(rec->RealAt(2132), ToDrawingFloat(doc.m_aFreqFlows.at(1)));
         QCOMPARE(rec->TextAt(4388, 32), *Gbk::Encode("赵  甲"));
+    }
+
+    void exportingAComputedFrequencyAnalysis() {
+        CPLFDoc d;
+        d.m_nFloods = 5;
+        d.m_dCsCvInput = 2;
+        d.m_aYears = {1998, 1999, 2000, 2001, 2002};
+        d.m_aFlows = {820, 2150, 630, 1460, 1040};
+        const QString file = dir.filePath("flood.plf");
+        std::string err;
+        QVERIFY2(SaveDocument(file.toStdString(), d, err), err.c_str());
+        f->frame()->MenuAction(kCmdNewPlf)->trigger();
+        auto* freq = f->active<CPLFVw>();
+        QVERIFY(freq);
+        f->ui.openNames = {file};
+        f->frame()->MenuAction(kCmdFileOpen)->trigger();
+        f->frame()->MenuAction(kCmdCompute)->trigger();
+        const CPLFDoc& doc = freq->Document();
+        QVERIFY(doc.m_bComputed);
+
+        f->ui.modalScripts.push_back([](QDialog& dlg) {
+            Click(&dlg, "btnOk");
+            return dlg.result();
+        });
+        const QString path = dir.filePath("flood.DATPAK");
+        f->ui.saveNames = {path};
+        f->frame()->MenuAction(kCmdExportDwg)->trigger();
+        const auto rec = DrawingData::FromBytes(ReadBytes(path));
+        QVERIFY(rec);
+        QCOMPARE(rec->IntAt(4128), 2);
+        QCOMPARE(rec->IntAt(0), 5);
+        QCOMPARE(rec->RealAt(4), ToDrawingFloat(doc.m_dMean));
+        QCOMPARE(rec->RealAt(8), ToDrawingFloat(doc.m_dFitCv));
+        QCOMPARE(rec->RealAt(12), ToDrawingFloat(doc.m_dCsTheory));
+        QCOMPARE(rec->RealAt(16), ToDrawingFloat(doc.m_dFitCs));
+        QCOMPARE(rec->RealAt(420), 2150.0f);  // largest flood first
+        QCOMPARE(rec->RealAt(436), 630.0f);
+        QCOMPARE(rec->RealAt(932 + 13 * 4), ToDrawingFloat(doc.m_aFitFlows.at(13)));
     }
 
     void refusedCancelledAndIgnoredExports() {

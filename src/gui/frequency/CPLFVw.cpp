@@ -15,6 +15,8 @@
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
+#include "drawing/ExportDrawing.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
@@ -104,6 +106,7 @@ CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
     connect(ui->btnCompute, &QPushButton::clicked, this, &CPLFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CPLFVw::OnReport);
     // The drawing-data export and the regional Cs/Cv table come with their dialogs.
+    connect(ui->btnDwg, &QPushButton::clicked, this, &CPLFVw::OnExportDwg);
     ui->btnDwg->setEnabled(CanExportDwg());
     ui->btnLookupCsCv->setEnabled(false);
 }
@@ -254,6 +257,16 @@ void CPLFVw::OnCompute() {
         return;
     }
     DocToView();
+}
+
+void CPLFVw::OnExportDwg() {
+    m_cellEditor->Commit();
+    ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d, QString& error) {
+        std::string err;
+        if (FillPlfDrawing(d, m_doc, err)) return true;
+        error = Q(err);
+        return false;
+    });
 }
 
 void CPLFVw::OnReport() {

@@ -34,8 +34,8 @@ public:
     void OnCompute() override;
     void OnReport() override;
     void OnClear() override;
-    // The drawing-data export is not offered yet (CanExportDwg stays false).
-    void OnExportDwg() override {}
+    void OnExportDwg() override;
+    bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
     void OnFileSave() override;
     void OnFileSaveAs() override;
