@@ -9,8 +9,10 @@
 #include <iostream>
 
 #include "Cli.h"
+#include "CliDatpak.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
 #include "xtf/CXTFDoc.h"
 #include "xtf/CrossSection.h"
 #include "xtf/XtfReport.h"
@@ -18,12 +20,12 @@
 namespace hv::cli {
 
 int ComputeXtf(const ComputeOptions& o) {
-    if (!o.datpak.empty()) {
-        Err("此版本尚不支持输出 .xtf 文档的绘图数据(--datpak)");
-        return kBadInput;
-    }
+    if (!CheckDatpakOptions(o, DrawingKind::Xtf)) return kBadInput;
     CXTFDoc doc;
     if (!LoadForCli(o.file, doc)) return kBadInput;
+    // The computation turns the points into absolute coordinates in place; the
+    // drawing data starts from the points as stored, as the form holds them.
+    const CXTFDoc stored = doc;
 
     const CrossSectionRun run = ComputeCrossSection(doc);
     if (!run.ok) {
@@ -57,6 +59,14 @@ int ComputeXtf(const ComputeOptions& o) {
     if (!o.report.empty()) {
         const std::string text = XtfReportText(doc, o.file, o.date ? *o.date : ReportDate());
         if (!WriteReportFile(o.report, text)) return kRefused;
+    }
+    if (!o.datpak.empty()) {
+        CXTFDoc drawing = doc;
+        drawing.m_aStations = stored.m_aStations;
+        drawing.m_aElevations = stored.m_aElevations;
+        return WriteDatpak(o, DrawingKind::Xtf, [&](DrawingData& d, std::string& err) {
+            return FillXtfDrawing(d, drawing, doc.m_dDesignStage, err);
+        });
     }
     return kOk;
 }

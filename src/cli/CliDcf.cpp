@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "Cli.h"
+#include "CliDatpak.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
 #include "survey/CDCFDoc.h"
 #include "survey/DcfComputation.h"
 #include "survey/DcfReport.h"
@@ -53,14 +55,7 @@ nlohmann::json ArrayJson(const std::vector<double>& a) {
 }  // namespace
 
 int ComputeDcf(const ComputeOptions& o) {
-    if (!o.datpak.empty()) {
-        Err("此版本尚不支持输出 .dcf 文档的绘图数据(--datpak)");
-        return kBadInput;
-    }
-    if (o.scaleMode != -1 || o.hscale || o.vscale) {
-        Err("--scale-mode、--hscale 和 --vscale 只用于 .xtf 文档");
-        return kBadInput;
-    }
+    if (!CheckDatpakOptions(o, DrawingKind::Dcf)) return kBadInput;
     CDCFDoc doc;
     if (!LoadDcf(o.file, doc)) return kBadInput;
 
@@ -105,6 +100,9 @@ int ComputeDcf(const ComputeOptions& o) {
         const std::string text = DcfReportText(doc, o.date ? *o.date : ReportDate());
         if (!WriteReportFile(o.report, text)) return kRefused;
     }
+    if (!o.datpak.empty())
+        return WriteDatpak(o, DrawingKind::Dcf,
+                           [&](DrawingData& d, std::string& err) { return FillDcfDrawing(d, doc, err); });
     return kOk;
 }
 

@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "Cli.h"
+#include "CliDatpak.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
+#include "drawing/DrawingFill.h"
 #include "frequency/CPLFDoc.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfReport.h"
@@ -61,14 +63,7 @@ void CurveRows(std::vector<std::pair<std::string, std::string>>& rows, const std
 }  // namespace
 
 int ComputePlf(const ComputeOptions& o) {
-    if (!o.datpak.empty()) {
-        Err("此版本尚不支持输出 .plf 文档的绘图数据(--datpak)");
-        return kBadInput;
-    }
-    if (o.scaleMode != -1 || o.hscale || o.vscale) {
-        Err("--scale-mode、--hscale 和 --vscale 只用于 .xtf 文档");
-        return kBadInput;
-    }
+    if (!CheckDatpakOptions(o, DrawingKind::Plf)) return kBadInput;
     CPLFDoc doc;
     if (!LoadPlf(o.file, doc)) return kBadInput;
 
@@ -119,6 +114,9 @@ int ComputePlf(const ComputeOptions& o) {
         const std::string text = PlfReportText(doc, o.date ? *o.date : ReportDate());
         if (!WriteReportFile(o.report, text)) return kRefused;
     }
+    if (!o.datpak.empty())
+        return WriteDatpak(o, DrawingKind::Plf,
+                           [&](DrawingData& d, std::string& err) { return FillPlfDrawing(d, doc, err); });
     return kOk;
 }
 
