@@ -106,6 +106,16 @@ private slots:
         // Ctrl+NumPad0 computes the empty section, which is refused
         QTest::keyClick(f.frame()->ActiveView(), Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(f.ui.lastMessage(), QString("左摊点数应不小于2!\n"));
+        // the accelerators win over an edit box that has the focus
+        auto* edit = f.frame()->ActiveView()->findChild<QLineEdit*>("editRoughLeft");
+        edit->setFocus();
+        f.ui.messages.clear();
+        // the window system delivers the key with its text "0", which the edit
+        // box would take as typing unless the accelerator goes first
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, "0");
+        QApplication::sendEvent(edit, &press);
+        QCOMPARE(f.ui.lastMessage(), QString("左摊点数应不小于2!\n"));
+        QVERIFY(edit->text().isEmpty());
         // Ctrl+NumPad1 asks for a computation first
         QTest::keyClick(f.frame()->ActiveView(), Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(f.ui.lastMessage(), QString("请先计算后输出"));

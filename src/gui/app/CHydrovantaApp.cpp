@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include "app/CChildFrame.h"
@@ -73,7 +74,11 @@ bool CHydrovantaApp::InitInstance(const QStringList& args, const Options& option
     for (const QString& a : args)
         if (!a.startsWith('-')) OpenByExtension(a);
 
-    if (options.showMaximized) m_mainFrame->showMaximized();
+    if (options.showMaximized) {
+        // Fill the screen even where no window manager honours the maximized state.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) m_mainFrame->setGeometry(screen->availableGeometry());
+        m_mainFrame->showMaximized();
+    }
     else m_mainFrame->show();
 
     SetProgramFolder(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());

@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -73,9 +75,27 @@ CMainFrame::CMainFrame(CHydrovantaApp* app) : m_app(app) {
     BuildAccelerators();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
     UpdateMenus();
+    qApp->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && (key->modifiers() & Qt::KeypadModifier)) {
+            for (const auto& [combination, id] : m_keypadAccels) {
+                if (combination != key->keyCombination()) continue;
+                // The key is the accelerator's, not typing for the focused box.
+                if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) RunAccelerator(id);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     // The document windows go first, while this frame is still whole.
     m_mdi->disconnect(this);
     for (QMdiSubWindow* w : m_mdi->subWindowList()) {
@@ -225,22 +245,29 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::BuildAccelerators() {
     // One accelerator table for the whole program. Menu texts carry the key
-    // hints; the keys themselves are bound here (numeric-keypad digits only).
+    // hints; the keys themselves are bound here. The numeric-keypad ones are
+    // matched in eventFilter, so that the main-row digits stay unbound.
     for (const CommandInfo& c : AllCommands()) {
         if (c.key.isEmpty()) continue;
+        const int id = c.id;
+        if (c.key[0].keyboardModifiers() & Qt::KeypadModifier) {
+            m_keypadAccels.emplace_back(c.key[0], id);
+            continue;
+        }
         auto* a = new QAction(this);
         a->setObjectName(QStringLiteral("accel%1").arg(c.id));
         a->setShortcut(c.key);
         a->setShortcutContext(Qt::WindowShortcut);
-        const int id = c.id;
-        connect(a, &QAction::triggered, this, [this, id] {
-            // Commands handled by the views do nothing without a document window.
-            if (NeedsDocument(id) && !ActiveView()) return;
-            if (QAction* m = MenuAction(id); m && !m->isEnabled()) return;
-            OnCommand(id);
-        });
+        connect(a, &QAction::triggered, this, [this, id] { RunAccelerator(id); });
         addAction(a);
     }
+}
+
+void CMainFrame::RunAccelerator(int id) {
+    // Commands handled by the views do nothing without a document window.
+    if (NeedsDocument(id) && !ActiveView()) return;
+    if (QAction* m = MenuAction(id); m && !m->isEnabled()) return;
+    OnCommand(id);
 }
 
 QAction* CMainFrame::MenuAction(int id) const {

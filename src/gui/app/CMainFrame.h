@@ -2,6 +2,7 @@
 // The MDI main frame: menus (one while no document is open, one for document
 // windows), toolbar, status bar, accelerators, recent files and dropped files.
 #include <map>
+#include <vector>
 
 #include <QMainWindow>
 #include <QStringList>
@@ -47,6 +48,7 @@ public:
     void RemoveRecentFile(const QString& path);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -57,6 +59,7 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildAccelerators();
+    void RunAccelerator(int id);
     void UpdateMenus();
     void UpdateRecentMenus();
     void LoadRecentFiles();
@@ -78,6 +81,9 @@ private:
     QLabel* m_numPane = nullptr;
     QLabel* m_scrollPane = nullptr;
     QStringList m_recent;
+    // Numeric-keypad accelerators, matched here: the shortcut system does not
+    // tell keypad digits from main-row digits on every platform.
+    std::vector<std::pair<QKeyCombination, int>> m_keypadAccels;
 };
 
 }  // namespace hv
