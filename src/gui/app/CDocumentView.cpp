@@ -1,10 +1,40 @@
 #include "app/CDocumentView.h"
 
+#include "app/ProgramFolder.h"
 #include "app/ToolRegistry.h"
+#include "app/UiServices.h"
 
 namespace hv {
 
 void CDocumentView::OnToolCommand(int commandId) { RunTool(commandId, this); }
+
+bool CDocumentView::SaveCommand(bool alwaysAsk) {
+    const SaveSetup setup = FileSetup();
+    auto say = [this](QString text, const QString& path, const QString& error) {
+        Ui().Message(this, text.replace("%1", path).replace("%2", error));
+    };
+    QString error;
+    const QString current = DocumentPath();
+    if (!alwaysAsk && current != "Untitled") {
+        if (!WriteDocument(current, error)) {
+            say(setup.existingFailed, current, error);
+            return false;
+        }
+        MarkSaved();
+        return true;
+    }
+    const QString path = Ui().SaveFileName(this, alwaysAsk ? QStringLiteral("另存为") : QStringLiteral("保存"),
+                                           DialogFolder(current), setup.filter, setup.suffix);
+    if (path.isEmpty()) return false;
+    RememberDialogFolder(path);
+    if (!WriteDocument(path, error)) {
+        say(alwaysAsk ? setup.saveAsFailed : setup.newFailed, path, error);
+        return false;
+    }
+    AdoptPath(path);
+    MarkSaved();
+    return true;
+}
 
 void CDocumentView::SetTitle(const QString& title) {
     m_title = title;

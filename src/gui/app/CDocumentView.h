@@ -27,7 +27,7 @@ public:
     // True when the form holds something not yet saved.
     virtual bool IsModified() = 0;
     // 保存 for the exit and close questions; false when cancelled or failed.
-    virtual bool SaveForClose() = 0;
+    bool SaveForClose() { return SaveCommand(false); }
 
     // 编辑 commands.
     virtual void OnCompute() = 0;
@@ -37,8 +37,8 @@ public:
     virtual bool CanExportDwg() const { return false; }
     // File commands into this window.
     virtual void OnFileOpen() = 0;
-    virtual void OnFileSave() = 0;
-    virtual void OnFileSaveAs() = 0;
+    void OnFileSave() { SaveCommand(false); }
+    void OnFileSaveAs() { SaveCommand(true); }
 
     // 查询 and 工具 commands open the same dialogs from every view.
     void OnToolCommand(int commandId);
@@ -51,6 +51,28 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+
+protected:
+    // What the 保存 and 另存为 commands of a document type say and offer.
+    struct SaveSetup {
+        QString filter;          // "name|*.ext|..." of the save dialog
+        QString suffix;          // added to a name typed without one
+        // messages, with %1 the path and %2 the system's reason
+        QString existingFailed;  // writing over the document's own file failed
+        QString newFailed;       // 保存 of an untitled document failed
+        QString saveAsFailed;    // 另存为 failed
+    };
+    virtual SaveSetup FileSetup() const = 0;
+    // Copies the form into the document and writes it to path (temporary file
+    // and rename); false with the system's reason.
+    virtual bool WriteDocument(const QString& path, QString& error) = 0;
+    // The document now belongs to path: its path member and the window title.
+    virtual void AdoptPath(const QString& path) = 0;
+    // The form as it is now counts as saved.
+    virtual void MarkSaved() = 0;
+
+    // 保存 (asks for a name only for an untitled document) or 另存为 (always asks).
+    bool SaveCommand(bool alwaysAsk);
 
 private:
     QString m_title;

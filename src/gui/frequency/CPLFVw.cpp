@@ -320,58 +320,25 @@ void CPLFVw::OnFileOpen() {
     MarkSaved();
 }
 
-bool CPLFVw::WriteTo(const QString& path) {
+CDocumentView::SaveSetup CPLFVw::FileSetup() const {
+    return {kDataFilter, "plf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),
+            QStringLiteral("无法写文件:%1")};
+}
+
+bool CPLFVw::WriteDocument(const QString& path, QString& error) {
+    m_cellEditor->Commit();
+    ViewToDoc(m_doc);
     std::string err;
-    return SaveDocument(S(path), m_doc, err);
+    if (!SaveDocument(S(path), m_doc, err)) {
+        error = QString::fromStdString(err);
+        return false;
+    }
+    return true;
 }
 
 void CPLFVw::AdoptPath(const QString& path) {
     m_doc.m_strFilePath = S(path);
     SetTitle(path);
 }
-
-bool CPLFVw::Save() {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    if (m_doc.m_strFilePath != "Untitled") {
-        if (!WriteTo(DocumentPath())) {
-            Ui().Message(this, QStringLiteral("无法打开现有文件:") + DocumentPath());
-            return false;
-        }
-        MarkSaved();
-        return true;
-    }
-    const QString path =
-        Ui().SaveFileName(this, QStringLiteral("保存"), DialogFolder(DocumentPath()), kDataFilter, "plf");
-    if (path.isEmpty()) return false;
-    RememberDialogFolder(path);
-    if (!WriteTo(path)) {
-        Ui().Message(this, QStringLiteral("无法写文件:") + path);
-        return false;
-    }
-    AdoptPath(path);
-    MarkSaved();
-    return true;
-}
-
-void CPLFVw::OnFileSave() { Save(); }
-
-void CPLFVw::OnFileSaveAs() {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    const QString path =
-        Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), kDataFilter, "plf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    // A file that cannot be written is said, not passed over in silence.
-    if (!WriteTo(path)) {
-        Ui().Message(this, QStringLiteral("无法写文件:") + path);
-        return;
-    }
-    AdoptPath(path);
-    MarkSaved();
-}
-
-bool CPLFVw::SaveForClose() { return Save(); }
 
 }  // namespace hv

@@ -29,7 +29,6 @@ public:
     void InitialUpdate() override;
     QString DocumentPath() const override { return QString::fromStdString(m_doc.m_strFilePath); }
     bool IsModified() override;
-    bool SaveForClose() override;
 
     void OnCompute() override;
     void OnReport() override;
@@ -37,8 +36,6 @@ public:
     void OnExportDwg() override;
     bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
-    void OnFileSave() override;
-    void OnFileSaveAs() override;
 
     const CPLFDoc& Document() const { return m_doc; }
     Ui::CPLFVw* Form() const { return ui.get(); }
@@ -56,10 +53,10 @@ private:
     // The count box was left (or Enter pressed in it): size the grid or say why not.
     void OnFloodCountChanged(bool amidFocusChange);
     void CommitEdits();
-    bool Save();
-    bool WriteTo(const QString& path);
-    void AdoptPath(const QString& path);
-    void MarkSaved();
+    SaveSetup FileSetup() const override;
+    bool WriteDocument(const QString& path, QString& error) override;
+    void AdoptPath(const QString& path) override;
+    void MarkSaved() override;
     QList<QLineEdit*> ResultEdits() const;
 
     std::unique_ptr<Ui::CPLFVw> ui;

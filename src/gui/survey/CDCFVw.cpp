@@ -367,57 +367,25 @@ void CDCFVw::OnFileOpen() {
     MarkSaved();
 }
 
-bool CDCFVw::WriteTo(const QString& path) {
+CDocumentView::SaveSetup CDCFVw::FileSetup() const {
+    return {kDataFilter, "dcf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),
+            QStringLiteral("无法写文件:%1")};
+}
+
+bool CDCFVw::WriteDocument(const QString& path, QString& error) {
+    m_cellEditor->Commit();
+    ViewToDoc(m_doc);
     std::string err;
-    return SaveDocument(S(path), m_doc, err);
+    if (!SaveDocument(S(path), m_doc, err)) {
+        error = QString::fromStdString(err);
+        return false;
+    }
+    return true;
 }
 
 void CDCFVw::AdoptPath(const QString& path) {
     m_doc.m_strFilePath = S(path);
     SetTitle(QFileInfo(path).fileName());
 }
-
-bool CDCFVw::Save() {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    if (m_doc.m_strFilePath != "Untitled") {
-        if (!WriteTo(DocumentPath())) {
-            Ui().Message(this, QStringLiteral("无法打开现有文件:") + DocumentPath());
-            return false;
-        }
-        MarkSaved();
-        return true;
-    }
-    const QString path =
-        Ui().SaveFileName(this, QStringLiteral("保存"), DialogFolder(DocumentPath()), kDataFilter, "dcf");
-    if (path.isEmpty()) return false;
-    RememberDialogFolder(path);
-    if (!WriteTo(path)) {
-        Ui().Message(this, QStringLiteral("无法写文件:") + path);
-        return false;
-    }
-    AdoptPath(path);
-    MarkSaved();
-    return true;
-}
-
-void CDCFVw::OnFileSave() { Save(); }
-
-void CDCFVw::OnFileSaveAs() {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    const QString path =
-        Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), kDataFilter, "dcf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    if (!WriteTo(path)) {
-        Ui().Message(this, QStringLiteral("无法写文件:") + path);
-        return;
-    }
-    AdoptPath(path);
-    MarkSaved();
-}
-
-bool CDCFVw::SaveForClose() { return Save(); }
 
 }  // namespace hv

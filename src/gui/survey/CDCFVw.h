@@ -28,7 +28,6 @@ public:
     void InitialUpdate() override;
     QString DocumentPath() const override { return QString::fromStdString(m_doc.m_strFilePath); }
     bool IsModified() override;
-    bool SaveForClose() override;
 
     void OnCompute() override;
     void OnReport() override;
@@ -36,8 +35,6 @@ public:
     void OnExportDwg() override;
     bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
-    void OnFileSave() override;
-    void OnFileSaveAs() override;
 
     const CDCFDoc& Document() const { return m_doc; }
 
@@ -54,10 +51,10 @@ private:
     // replacing: the document was opened or first shown, not just computed.
     void DocToView(bool replacing);
     void OnFreqCountChanged();
-    bool Save();
-    bool WriteTo(const QString& path);
-    void AdoptPath(const QString& path);
-    void MarkSaved();
+    SaveSetup FileSetup() const override;
+    bool WriteDocument(const QString& path, QString& error) override;
+    void AdoptPath(const QString& path) override;
+    void MarkSaved() override;
     QList<QLineEdit*> ParameterEdits() const;
 
     std::unique_ptr<Ui::CDCFVw> ui;

@@ -392,7 +392,13 @@ void CXTFVw::OnFileOpen() {
     MarkSaved();
 }
 
-bool CXTFVw::WriteTo(const QString& path, QString& error) {
+CDocumentView::SaveSetup CXTFVw::FileSetup() const {
+    return {QStringLiteral("形态法数据文件(*.xtf)|*.xtf|所有文件|*.*|"), "xtf", QStringLiteral("无法打开已有文件!"),
+            QStringLiteral("打开文件错误!"), QStringLiteral("无法保存文件 %1:\n%2")};
+}
+
+bool CXTFVw::WriteDocument(const QString& path, QString& error) {
+    m_cellEditor->Commit();
     ViewToDoc(*m_doc);
     CXTFDoc copy = *m_doc;
     std::string err;
@@ -403,50 +409,9 @@ bool CXTFVw::WriteTo(const QString& path, QString& error) {
     return true;
 }
 
-void CXTFVw::OnFileSave() {
-    m_cellEditor->Commit();
-    QString error;
-    if (m_doc->m_strFilePath != "Untitled") {
-        if (!WriteTo(DocumentPath(), error)) {
-            Ui().Message(this, QStringLiteral("无法打开已有文件!"));
-            return;
-        }
-        MarkSaved();
-        return;
-    }
-    const QString path = Ui().SaveFileName(this, QStringLiteral("保存"), DialogFolder(DocumentPath()),
-                                           QStringLiteral("形态法数据文件(*.xtf)|*.xtf|所有文件|*.*|"), "xtf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    if (!WriteTo(path, error)) {
-        Ui().Message(this, QStringLiteral("打开文件错误!"));
-        return;
-    }
+void CXTFVw::AdoptPath(const QString& path) {
     m_doc->m_strFilePath = S(path);
     SetTitle(path);
-    MarkSaved();
-}
-
-void CXTFVw::OnFileSaveAs() {
-    m_cellEditor->Commit();
-    const QString path = Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()),
-                                           QStringLiteral("形态法数据文件(*.xtf)|*.xtf|所有文件|*.*|"), "xtf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    QString error;
-    if (!WriteTo(path, error)) {
-        Ui().Message(this, QStringLiteral("无法保存文件 %1:\n%2").arg(path, error), QString(), UiServices::Icon::Error);
-        return;
-    }
-    m_doc->m_strFilePath = S(path);
-    SetTitle(path);
-    MarkSaved();
-}
-
-bool CXTFVw::SaveForClose() {
-    const bool untitled = m_doc->m_strFilePath == "Untitled";
-    OnFileSave();
-    return !IsModified() && !(untitled && m_doc->m_strFilePath == "Untitled");
 }
 
 }  // namespace hv

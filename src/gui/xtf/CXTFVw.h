@@ -28,7 +28,6 @@ public:
     void InitialUpdate() override;
     QString DocumentPath() const override { return QString::fromStdString(m_doc->m_strFilePath); }
     bool IsModified() override;
-    bool SaveForClose() override;
 
     void OnCompute() override;
     void OnReport() override;
@@ -36,8 +35,6 @@ public:
     void OnExportDwg() override;
     bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
-    void OnFileSave() override;
-    void OnFileSaveAs() override;
 
     CXTFDoc& Document() { return *m_doc; }
     bool ResultShown() const { return m_bResultShown; }
@@ -57,8 +54,10 @@ private:
     void OnSectionPointsChanged();
     void UpdateDrawingControls();
     bool FillDrawing(SectionDrawing& d);
-    bool WriteTo(const QString& path, QString& error);
-    void MarkSaved();
+    SaveSetup FileSetup() const override;
+    bool WriteDocument(const QString& path, QString& error) override;
+    void AdoptPath(const QString& path) override;
+    void MarkSaved() override;
     QList<QLineEdit*> ResultBoxes() const;
 
     std::unique_ptr<Ui::CXTFVw> ui;
