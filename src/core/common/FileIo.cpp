@@ -9,16 +9,35 @@
 
 namespace hv {
 
+namespace {
+// The reasons a user meets most, in the program's language; others as the system words them.
+std::string ErrorText(int code) {
+    switch (code) {
+    case ENOENT: return "文件或文件夹不存在";
+    case EACCES:
+    case EPERM: return "没有访问权限";
+    case EISDIR: return "这是一个文件夹";
+    case ENOTDIR: return "路径中的某一部分不是文件夹";
+    case ENOSPC: return "磁盘空间不足";
+    case EROFS: return "文件系统是只读的";
+    case ENAMETOOLONG: return "文件名太长";
+    case EDQUOT: return "超出磁盘配额";
+    case EIO: return "输入输出错误";
+    default: return std::strerror(code);
+    }
+}
+}  // namespace
+
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& err) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        err = std::strerror(errno);
+        err = ErrorText(errno);
         return false;
     }
     struct stat st {};
     if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(f);
-        err = std::strerror(EISDIR);
+        err = ErrorText(EISDIR);
         return false;
     }
     out.clear();
@@ -38,7 +57,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     std::string tmpl = path + ".XXXXXX";
     int fd = mkstemp(tmpl.data());
     if (fd < 0) {
-        err = std::strerror(errno);
+        err = ErrorText(errno);
         return false;
     }
     // mkstemp creates 0600; documents and reports get the usual permissions.
@@ -50,7 +69,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
-            err = std::strerror(errno);
+            err = ErrorText(errno);
             ::close(fd);
             ::unlink(tmpl.c_str());
             return false;
@@ -58,12 +77,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         done += static_cast<std::size_t>(w);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        err = std::strerror(errno);
+        err = ErrorText(errno);
         ::unlink(tmpl.c_str());
         return false;
     }
     if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        err = std::strerror(errno);
+        err = ErrorText(errno);
         ::unlink(tmpl.c_str());
         return false;
     }
