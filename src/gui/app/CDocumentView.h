@@ -34,7 +34,6 @@ public:
     virtual void OnReport() = 0;
     virtual void OnClear() = 0;
     virtual void OnExportDwg() = 0;
-    virtual bool CanExportDwg() const { return false; }
     // File commands into this window.
     virtual void OnFileOpen() = 0;
     void OnFileSave() { SaveCommand(false); }

@@ -287,12 +287,10 @@ void CMainFrame::UpdateMenus() {
     for (auto& [id, a] : m_toolActions) {
         if (id == kCmdFileNew || id == kCmdFileOpen || id == kCmdAbout) continue;
         bool enabled = v != nullptr;
-        if (id == kCmdExportDwg) enabled = enabled && v->CanExportDwg();
-        else if (id != kCmdFileSave && id != kCmdCompute && id != kCmdReport && id != kCmdClear)
+        if (id != kCmdFileSave && id != kCmdCompute && id != kCmdReport && id != kCmdClear && id != kCmdExportDwg)
             enabled = enabled && HasTool(id);
         a->setEnabled(enabled);
     }
-    if (QAction* dwg = m_actions[1][kCmdExportDwg]) dwg->setEnabled(v && v->CanExportDwg());
     const bool anyTemplate[3] = {m_app->XtfTemplate() && m_app->XtfTemplate()->createView,
                                  m_app->PlfTemplate() && m_app->PlfTemplate()->createView,
                                  m_app->DcfTemplate() && m_app->DcfTemplate()->createView};
@@ -380,7 +378,7 @@ void CMainFrame::OnCommand(int id) {
     case kCmdCompute: if (v) v->OnCompute(); return;
     case kCmdReport: if (v) v->OnReport(); return;
     case kCmdClear: if (v) v->OnClear(); return;
-    case kCmdExportDwg: if (v && v->CanExportDwg()) v->OnExportDwg(); return;
+    case kCmdExportDwg: if (v) v->OnExportDwg(); return;
     case kCmdAbout: {
         CAboutDlg about(this);
         Ui().RunModal(about);

@@ -107,7 +107,6 @@ CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
     connect(ui->btnReport, &QPushButton::clicked, this, &CPLFVw::OnReport);
     // The drawing-data export and the regional Cs/Cv table come with their dialogs.
     connect(ui->btnDwg, &QPushButton::clicked, this, &CPLFVw::OnExportDwg);
-    ui->btnDwg->setEnabled(CanExportDwg());
     ui->btnLookupCsCv->setEnabled(false);
 }
 

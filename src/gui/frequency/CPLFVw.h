@@ -34,7 +34,6 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
-    bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
 
     const CPLFDoc& Document() const { return m_doc; }

@@ -88,7 +88,6 @@ CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
     connect(ui->btnCompute, &QPushButton::clicked, this, &CDCFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CDCFVw::OnReport);
     connect(ui->btnDwg, &QPushButton::clicked, this, &CDCFVw::OnExportDwg);
-    ui->btnDwg->setEnabled(CanExportDwg());
 }
 
 CDCFVw::~CDCFVw() = default;

@@ -33,7 +33,6 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
-    bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
 
     const CDCFDoc& Document() const { return m_doc; }

@@ -33,7 +33,6 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
-    bool CanExportDwg() const override { return true; }
     void OnFileOpen() override;
 
     CXTFDoc& Document() { return *m_doc; }
