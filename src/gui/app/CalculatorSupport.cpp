@@ -113,8 +113,4 @@ QStringList CalculatorBinding::Problems() const {
     return problems;
 }
 
-void ShowReadOnlyFieldsGrey(QWidget* dialog) {
-    dialog->setStyleSheet(dialog->styleSheet() + QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
-}
-
 }  // namespace hv

@@ -60,8 +60,4 @@ private:
     std::map<std::string, QLineEdit*> m_outputs;
 };
 
-// Read-only fields take the window's background, as the platform shows
-// read-only edit boxes, so the user sees which values are computed.
-void ShowReadOnlyFieldsGrey(QWidget* dialog);
-
 }  // namespace hv

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "common/TextNumber.h"
 
@@ -46,6 +47,30 @@ void StateToggle::Setup(QPushButton* button, const QString& releasedCaption, con
     QObject::connect(button, &QPushButton::toggled, button, [button, releasedCaption, pressedCaption](bool on) {
         button->setText(on ? pressedCaption : releasedCaption);
     });
+}
+
+namespace {
+// Style sheets do not look at the read-only state again by themselves: the
+// field is polished anew whenever it changes.
+class ReadOnlyRepolish : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange)
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                w->style()->unpolish(w);
+                w->style()->polish(w);
+                w->update();
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+void ShowReadOnlyFieldsGrey(QWidget* form) {
+    form->setStyleSheet(form->styleSheet() + QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
+    auto* repolish = new ReadOnlyRepolish(form);
+    for (QLineEdit* e : form->findChildren<QLineEdit*>()) e->installEventFilter(repolish);
 }
 
 double FieldValue(const QLineEdit* edit) { return TextToDouble(edit->text().toStdString()); }

@@ -30,6 +30,10 @@ public:
     static void Setup(QPushButton* button, const QString& releasedCaption, const QString& pressedCaption);
 };
 
+// Read-only fields take the window's background, as the platform shows
+// read-only edit boxes, so the user sees where to type and what is computed.
+void ShowReadOnlyFieldsGrey(QWidget* form);
+
 // Field text ↔ number with the program's rules.
 double FieldValue(const QLineEdit* edit);
 int FieldInt(const QLineEdit* edit);

@@ -1,5 +1,7 @@
 #include "bridge/CBridgeOpeningDlg.h"
 
+#include "app/DialogSupport.h"
+
 #include <QButtonGroup>
 
 #include "bridge/BridgeOpening.h"

@@ -68,6 +68,7 @@ void FillCurveGrid(CMSFlexGrid* grid, const std::vector<double>& freq, const std
 CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
     ui->setupUi(this);
     setObjectName("CPLFVw");
+    ShowReadOnlyFieldsGrey(this);
 
     // Digits only; four of them keep the grid to a size a form can show.
     ui->editFloodCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), this));

@@ -33,14 +33,8 @@ const QString kClearQuestion = QStringLiteral("此操作将删除所有文档内
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A field the calculation type does not take is read-only and shaded like the
-// form, so the user sees at once where to type.
-void SetTyping(QLineEdit* e, bool typing) {
-    e->setReadOnly(!typing);
-    QPalette pal = e->parentWidget()->palette();
-    if (!typing) pal.setColor(QPalette::Base, pal.color(QPalette::Window));
-    e->setPalette(pal);
-}
+// A field the calculation type does not take is read-only (and shaded).
+void SetTyping(QLineEdit* e, bool typing) { e->setReadOnly(!typing); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
@@ -48,6 +42,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
     ui->setupUi(this);
     setObjectName("CDCFVw");
+    ShowReadOnlyFieldsGrey(this);
 
     for (const char* item : kCombinationItems) ui->comboCombination->addItem(QString::fromUtf8(item));
     // Only the selected item counts; nothing typed is read.

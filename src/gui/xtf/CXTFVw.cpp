@@ -35,6 +35,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 CXTFVw::CXTFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CXTFVw), m_doc(new CXTFDoc) {
     ui->setupUi(this);
     setObjectName("CXTFVw");
+    ShowReadOnlyFieldsGrey(this);
     ui->gridPoints->SetCols(2);
     ui->gridPoints->SetRows(1);
 
