@@ -85,7 +85,24 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
 }  // namespace
 
 int Calc(const std::string& name, const std::vector<std::string>& args, bool json, bool help) {
+    if (name.empty() && help) {
+        // "calc --help": the tools there are
+        if (json) {
+            nlohmann::json j = nlohmann::json::array();
+            for (const calc::CalcTool* t : calc::AllCalcTools()) j.push_back(t->m_strName);
+            std::cout << nlohmann::json{{"tools", j}}.dump(2) << '\n';
+        } else {
+            std::cout << "用法: hydrovanta-cli calc TOOL [KEY=VALUE ...] [--json]\n"
+                      << "      hydrovanta-cli calc TOOL --help [--json]\n"
+                      << "可用的工具: " << ToolNames() << '\n';
+        }
+        return kOk;
+    }
     const calc::CalcTool* tool = calc::FindCalcTool(name);
+    if (name.empty()) {
+        Err("请指定工具 (可用的工具: " + ToolNames() + ")");
+        return kBadInput;
+    }
     if (!tool) {
         Err("未知的工具: " + name + " (可用的工具: " + ToolNames() + ")");
         return kBadInput;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     bool calcJson = false, calcHelp = false;
     auto* calc = app.add_subcommand("calc", "运行一个计算工具: calc TOOL [KEY=VALUE ...]");
     calc->set_help_flag();  // "calc TOOL --help" lists the tool's keys
-    calc->add_option("TOOL", calcTool, "工具名")->required();
+    calc->add_option("TOOL", calcTool, "工具名");
     calc->add_option("ARGS", calcArgs, "KEY=VALUE");
     calc->add_flag("--json", calcJson, "以JSON输出");
     calc->add_flag("--help,-h", calcHelp, "列出工具的输入项");

@@ -119,13 +119,20 @@ TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
 }
 
 TEST_F(CliCalc, BadUsageGivesStatusTwo) {
-    for (const char* args : {"no-such-tool", "box-culvert X=1", "box-culvert type=3", "box-culvert raised=2",
+    for (const char* args : {"", "no-such-tool", "box-culvert X=1", "box-culvert type=3", "box-culvert raised=2",
                              "bridge-opening Qp", "general-scour reach=山区"}) {
         const CalcRun r = Calc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
         EXPECT_NE(r.err, "") << args;
     }
+}
+
+TEST_F(CliCalc, HelpWithoutAToolListsTheTools) {
+    const CalcRun r = Calc("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* tool : {"box-culvert", "bridge-opening", "general-scour"})
+        EXPECT_NE(r.out.find(tool), std::string::npos) << r.out;
 }
 
 TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
