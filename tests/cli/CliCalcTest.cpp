@@ -1,6 +1,5 @@
 // hydrovanta-cli calc: each tool from the dialog's opening state, keys that
 // change it, JSON output, the tool's key list, refusals and bad usage.
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,44 +9,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/CliFixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out, err;
-};
-
-class CliCalc : public ::testing::Test {
+class CliCalc : public hv::test::CliFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/hv-cli-calc-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream f(path, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-
     // Runs "hydrovanta-cli calc ARGS" (ARGS already quoted as needed).
-    CalcRun Calc(const std::string& args) const {
-        const fs::path out = m_dir / "stdout", err = m_dir / "stderr";
-        const std::string cmd = "'" HV_CLI "' calc " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(cmd.c_str());
-        CalcRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        return r;
-    }
-
-    fs::path m_dir;
+    hv::test::CliRun Calc(const std::string& args) const { return Cli("calc " + args); }
 };
 
 TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
@@ -73,7 +44,7 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
         {"general-scour rho=0.5", "河槽一般冲刷深度\t16.212\n河滩一般冲刷深度\t3.007\n"},
     };
     for (const Case& c : cases) {
-        const CalcRun r = Calc(c.args);
+        const hv::test::CliRun r = Calc(c.args);
         EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
         EXPECT_EQ(r.out, c.out) << c.args;
         EXPECT_EQ(r.err, "") << c.args;
@@ -81,7 +52,7 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
 }
 
 TEST_F(CliCalc, JsonKeyedByOutputInDialogOrder) {
-    CalcRun r = Calc("box-culvert --json");
+    hv::test::CliRun r = Calc("box-culvert --json");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::ordered_json j = nlohmann::ordered_json::parse(r.out);
     std::vector<std::string> keys;
@@ -108,7 +79,7 @@ TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
         {"general-scour cohesive=1 IL=1.2", "粘性土液性指数应在0.16～1.19范围内"},
     };
     for (const Case& c : cases) {
-        CalcRun r = Calc(c.args);
+        hv::test::CliRun r = Calc(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_EQ(r.err, std::string(c.message) + "\n") << c.args;
@@ -121,7 +92,7 @@ TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
 TEST_F(CliCalc, BadUsageGivesStatusTwo) {
     for (const char* args : {"", "no-such-tool", "box-culvert X=1", "box-culvert type=3", "box-culvert raised=2",
                              "bridge-opening Qp", "general-scour reach=山区"}) {
-        const CalcRun r = Calc(args);
+        const hv::test::CliRun r = Calc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
         EXPECT_NE(r.err, "") << args;
@@ -129,14 +100,14 @@ TEST_F(CliCalc, BadUsageGivesStatusTwo) {
 }
 
 TEST_F(CliCalc, HelpWithoutAToolListsTheTools) {
-    const CalcRun r = Calc("--help");
+    const hv::test::CliRun r = Calc("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* tool : {"box-culvert", "bridge-opening", "general-scour"})
         EXPECT_NE(r.out.find(tool), std::string::npos) << r.out;
 }
 
 TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
-    CalcRun r = Calc("box-culvert --help --json");
+    hv::test::CliRun r = Calc("box-culvert --help --json");
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     ASSERT_EQ(j["inputs"].size(), 12u);

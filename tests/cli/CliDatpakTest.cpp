@@ -1,6 +1,5 @@
 // hydrovanta-cli compute --datpak: the drawing data of each document kind, the
 // title and scale options, and the refusals.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,60 +10,32 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "common/FileIo.h"
+#include "support/CliFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out, err;
-};
-
-class CliDatpak : public ::testing::Test {
+class CliDatpak : public hv::test::CliFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/hv-cli-datpak-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        ASSERT_EQ(Run("make xtf --from '" HV_FIXTURES "/xtf/trapezoid.json' -o section.xtf").status, 0);
+        CliFixture::SetUp();
+        ASSERT_EQ(Cli("make xtf --from '" HV_FIXTURES "/xtf/trapezoid.json' -o section.xtf").status, 0);
         Write("flood.json", R"({"m_nFloods": 5, "m_dCsCvInput": 2, "m_aYears": [1998, 1999, 2000, 2001, 2002],
                                 "m_aFlows": [820, 2150, 630, 1460, 1040]})");
-        ASSERT_EQ(Run("make plf --from flood.json -o flood.plf").status, 0);
+        ASSERT_EQ(Cli("make plf --from flood.json -o flood.plf").status, 0);
         Write("survey.json", R"({"m_nMode": 1, "m_nCombination": 1, "m_dQ1": 251, "m_dQ2": 92, "m_dQ3": 20.5,
                                  "m_dCsCv": 2, "m_nFreqCount": 2, "m_aFreq": [1, 0.5]})");
-        ASSERT_EQ(Run("make dcf --from survey.json -o survey.dcf").status, 0);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    Output Run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" HV_CLI "' " + args + " >stdout.txt 2>stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        Output o;
-        o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        o.out = Read("stdout.txt");
-        o.err = Read("stderr.txt");
-        return o;
-    }
-    std::string Read(const std::string& name) {
-        std::string bytes, err;
-        hv::ReadFileBytes((dir / name).string(), bytes, err);
-        return bytes;
-    }
-    void Write(const std::string& name, const std::string& text) {
-        std::string err;
-        ASSERT_TRUE(hv::WriteFileAtomic((dir / name).string(), text, err)) << err;
+        ASSERT_EQ(Cli("make dcf --from survey.json -o survey.dcf").status, 0);
     }
     // The record written by compute ARGS --datpak out.datpak; empty on failure.
     std::string Datpak(const std::string& args) {
-        fs::remove(dir / "out.datpak");
-        const Output o = Run("compute " + args + " --datpak out.datpak");
+        fs::remove(m_dir / "out.datpak");
+        const hv::test::CliRun o = Cli("compute " + args + " --datpak out.datpak");
         EXPECT_EQ(o.status, 0) << args << ": " << o.err;
-        return Read("out.datpak");
+        return Slurp("out.datpak");
     }
 
-    fs::path dir;
 };
 
 std::int32_t Int(const std::string& b, std::size_t off) {
@@ -101,7 +72,7 @@ TEST_F(CliDatpak, EachKindWritesItsRecordWithTheDialogDefaults) {
         EXPECT_EQ(Real(x, 20 + 4 * i), stations[i]) << i;
         EXPECT_EQ(Real(x, 2020 + 4 * i), elevations[i]) << i;
     }
-    const auto xr = nlohmann::json::parse(Run("compute section.xtf --json").out);
+    const auto xr = nlohmann::json::parse(Cli("compute section.xtf --json").out);
     EXPECT_EQ(Real(x, 4024), static_cast<float>(xr["m_dDesignDischarge"].get<double>()));
     EXPECT_EQ(Real(x, 4068), static_cast<float>(xr["m_dZoneResults"][1][2].get<double>()));  // channel velocity
     EXPECT_EQ(Text(x, 4388, 32), kDesignerGbk);
@@ -109,7 +80,7 @@ TEST_F(CliDatpak, EachKindWritesItsRecordWithTheDialogDefaults) {
 
     const std::string p = Datpak("flood.plf");
     ASSERT_EQ(p.size(), 4548u);
-    const auto pr = nlohmann::json::parse(Run("compute flood.plf --json").out);
+    const auto pr = nlohmann::json::parse(Cli("compute flood.plf --json").out);
     EXPECT_EQ(Int(p, 4128), 2);
     EXPECT_EQ(Int(p, 0), 5);
     EXPECT_EQ(Real(p, 4), static_cast<float>(pr["m_dMean"].get<double>()));
@@ -121,7 +92,7 @@ TEST_F(CliDatpak, EachKindWritesItsRecordWithTheDialogDefaults) {
 
     const std::string d = Datpak("survey.dcf");
     ASSERT_EQ(d.size(), 4548u);
-    const auto dr = nlohmann::json::parse(Run("compute survey.dcf --json").out);
+    const auto dr = nlohmann::json::parse(Cli("compute survey.dcf --json").out);
     EXPECT_EQ(Int(d, 4128), 3);
     EXPECT_EQ(Int(d, 0), 2);
     EXPECT_EQ(Real(d, 4), static_cast<float>(dr["m_dCs"].get<double>()));
@@ -174,25 +145,25 @@ TEST_F(CliDatpak, BadOptionsAndRefusals) {
         {"section.xtf --title '设计人=李四'", 2, "只与 --datpak 一起使用"},
     };
     for (const Case& c : cases) {
-        const Output o = Run(std::string("compute ") + c.args);
+        const hv::test::CliRun o = Cli(std::string("compute ") + c.args);
         EXPECT_EQ(o.status, c.status) << c.args;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << ": " << o.err;
         EXPECT_TRUE(o.out.empty()) << c.args;  // refused before computing
-        EXPECT_FALSE(fs::exists(dir / "out.datpak")) << c.args;
+        EXPECT_FALSE(fs::exists(m_dir / "out.datpak")) << c.args;
     }
 
     // more requested frequencies than the record carries: computed, not exported
     std::string many = R"({"m_nMode": 3, "m_dCs": 1, "m_dCv": 0.5, "m_dMean": 100, "m_nFreqCount": 501, "m_aFreq": [)";
     for (int i = 0; i < 501; ++i) many += (i ? ",1" : "1");
     Write("many.json", many + "]}");
-    ASSERT_EQ(Run("make dcf --from many.json -o many.dcf").status, 0);
-    Output o = Run("compute many.dcf --datpak out.datpak");
+    ASSERT_EQ(Cli("make dcf --from many.json -o many.dcf").status, 0);
+    hv::test::CliRun o = Cli("compute many.dcf --datpak out.datpak");
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("计算频率个数(501)超过绘图数据所能容纳的500个,无法输出绘图数据!"), std::string::npos) << o.err;
-    EXPECT_FALSE(fs::exists(dir / "out.datpak"));
+    EXPECT_FALSE(fs::exists(m_dir / "out.datpak"));
 
     // a file that cannot be created
-    o = Run("compute survey.dcf --datpak missing/out.datpak");
+    o = Cli("compute survey.dcf --datpak missing/out.datpak");
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("无法写文件:missing/out.datpak"), std::string::npos) << o.err;
 }

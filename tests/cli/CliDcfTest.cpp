@@ -1,6 +1,5 @@
 // hydrovanta-cli on flood-survey documents: make → dump → compute, the report,
 // warnings and refusals with their exit statuses.
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,51 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "common/FileIo.h"
+#include "support/CliFixture.h"
 #include "common/Gbk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
+using hv::test::CliRun;
 
-class CliDcf : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/hv-cli-dcf-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::string Slurp(const std::string& path) const {
-        std::string bytes, err;
-        EXPECT_TRUE(hv::ReadFileBytes(path, bytes, err)) << path << ": " << err;
-        return bytes;
-    }
-
-    // Runs the CLI in the temporary folder with args (already quoted as needed).
-    CliRun Cli(const std::string& args, const std::string& stdinText = {}) const {
-        const std::string in = Path("stdin"), out = Path("stdout"), err = Path("stderr");
-        std::ofstream(in) << stdinText;
-        const std::string cmd = "cd '" + m_dir.string() + "' && '" HV_CLI "' " + args + " <'" + in +
-                                "' >'" + out + "' 2>'" + err + "'";
-        const int raw = std::system(cmd.c_str());
-        CliRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        return r;
-    }
-
-    fs::path m_dir;
-};
+class CliDcf : public hv::test::CliFixture {};
 
 const char* kThreePoints =
     R"({"m_nMode": 1, "m_nCombination": 1, "m_dQ1": 251, "m_dQ2": 92, "m_dQ3": 20.5,

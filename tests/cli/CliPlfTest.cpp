@@ -1,7 +1,6 @@
 // hydrovanta-cli on frequency-analysis documents: make → dump → compute with
 // the report, refusals and bad files with their exit statuses, and the two
 // Pearson type III reference tables.
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,51 +10,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "common/FileIo.h"
+#include "support/CliFixture.h"
 #include "common/Gbk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct PlfRun {
-    int status = -1;
-    std::string out, err;
-};
+using hv::test::CliRun;
 
-class CliPlf : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/hv-cli-plf-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::string Slurp(const std::string& path) const {
-        std::string bytes, err;
-        EXPECT_TRUE(hv::ReadFileBytes(path, bytes, err)) << path << ": " << err;
-        return bytes;
-    }
-
-    // Runs the CLI in the temporary folder with args (already quoted as needed).
-    PlfRun Cli(const std::string& args, const std::string& stdinText = {}) const {
-        const std::string in = Path("stdin"), out = Path("stdout"), err = Path("stderr");
-        std::ofstream(in) << stdinText;
-        const std::string cmd = "cd '" + m_dir.string() + "' && '" HV_CLI "' " + args + " <'" + in + "' >'" + out +
-                                "' 2>'" + err + "'";
-        const int raw = std::system(cmd.c_str());
-        PlfRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        return r;
-    }
-
-    fs::path m_dir;
-};
+class CliPlf : public hv::test::CliFixture {};
 
 const char* kFiveFloods = R"({"m_nFloods": 5, "m_dCsCvInput": 2.5,
     "m_aYears": [1998, 1999, 2000, 2001, 2002], "m_aFlows": [820, 1460, 630, 2150, 1040]})";
@@ -63,7 +27,7 @@ const char* kFiveFloods = R"({"m_nFloods": 5, "m_dCsCvInput": 2.5,
 }  // namespace
 
 TEST_F(CliPlf, MakeDumpComputeAndReport) {
-    PlfRun r = Cli("make plf --from - -o flood.plf", kFiveFloods);
+    CliRun r = Cli("make plf --from - -o flood.plf", kFiveFloods);
     ASSERT_EQ(r.status, 0) << r.err;
     // identifier, n, Cs/Cv, 5 years, 5 flows, flag 0
     EXPECT_EQ(Slurp(Path("flood.plf")).size(), 21u + 4 + 8 + 2 + 20 + 2 + 40 + 4);
@@ -123,7 +87,7 @@ TEST_F(CliPlf, MakeDumpComputeAndReport) {
 
 TEST_F(CliPlf, RefusalsAndBadFiles) {
     ASSERT_EQ(Cli("make plf --from - -o equal.plf", R"({"m_nFloods": 4, "m_aFlows": [5, 5, 5, 5]})").status, 0);
-    PlfRun r = Cli("compute equal.plf --report equal.plx");
+    CliRun r = Cli("compute equal.plf --report equal.plx");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("全部相等"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(Path("equal.plx")));
@@ -151,7 +115,7 @@ TEST_F(CliPlf, RefusalsAndBadFiles) {
 }
 
 TEST_F(CliPlf, FrequencyTables) {
-    PlfRun r = Cli("table phi");
+    CliRun r = Cli("table phi");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Cs\t0.01\t0.1\t0.2\t0.33\t0.5\t1\t2\t5\t10\t20\t50\t75\t90\t95\t99");
     EXPECT_NE(r.out.find("\n1.0\t5.96\t4.53\t4.09\t3.76\t3.49\t3.02\t2.54\t1.88\t1.34\t0.76\t-0.16\t-0.73\t-1.13\t-1.32\t-1.59\n"),

@@ -1,5 +1,4 @@
 // hydrovanta-cli on cross-section documents: make, dump, compute and report.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,57 +8,26 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "common/FileIo.h"
+#include "support/CliFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out, err;
-};
-
-class CliXtf : public ::testing::Test {
+class CliXtf : public hv::test::CliFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cli-xtf-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the CLI in the temporary folder with the given arguments (shell words).
-    Output Run(const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && '" HV_CLI "' " + args + " >stdout.txt 2>stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        Output o;
-        o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        o.out = Read("stdout.txt");
-        o.err = Read("stderr.txt");
-        return o;
-    }
-    std::string Read(const std::string& name) {
-        std::string bytes, err;
-        hv::ReadFileBytes((dir / name).string(), bytes, err);
-        return bytes;
-    }
-    void Write(const std::string& name, const std::string& text) {
-        std::string err;
-        ASSERT_TRUE(hv::WriteFileAtomic((dir / name).string(), text, err)) << err;
-    }
     void MakeTrapezoid() {
-        const Output o = Run("make xtf --from '" HV_FIXTURES "/xtf/trapezoid.json' -o trapezoid.xtf");
+        const hv::test::CliRun o = Cli("make xtf --from '" HV_FIXTURES "/xtf/trapezoid.json' -o trapezoid.xtf");
         ASSERT_EQ(o.status, 0) << o.err;
     }
 
-    fs::path dir;
 };
 
 }  // namespace
 
 TEST_F(CliXtf, MakeThenDumpRoundTrip) {
     MakeTrapezoid();
-    Output dump = Run("dump trapezoid.xtf --json");
+    hv::test::CliRun dump = Cli("dump trapezoid.xtf --json");
     ASSERT_EQ(dump.status, 0) << dump.err;
     const auto j = nlohmann::json::parse(dump.out);
     std::string fixture, err;
@@ -70,13 +38,13 @@ TEST_F(CliXtf, MakeThenDumpRoundTrip) {
 
     // the dumped JSON makes the same file again, byte for byte
     Write("dump.json", dump.out);
-    ASSERT_EQ(Run("make xtf --from dump.json -o again.xtf").status, 0);
-    EXPECT_EQ(Read("again.xtf"), Read("trapezoid.xtf"));
+    ASSERT_EQ(Cli("make xtf --from dump.json -o again.xtf").status, 0);
+    EXPECT_EQ(Slurp("again.xtf"), Slurp("trapezoid.xtf"));
 }
 
 TEST_F(CliXtf, ComputePrintsTheResultsAndWritesTheReport) {
     MakeTrapezoid();
-    const Output o = Run("compute trapezoid.xtf --report out.xtx --date 'Monday,January 05,2026'");
+    const hv::test::CliRun o = Cli("compute trapezoid.xtf --report out.xtx --date 'Monday,January 05,2026'");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out,
@@ -105,13 +73,13 @@ TEST_F(CliXtf, ComputePrintsTheResultsAndWritesTheReport) {
     // stations (the file holds distances)
     std::string want, err;
     ASSERT_TRUE(hv::ReadFileBytes(HV_FIXTURES "/xtf/trapezoid.xtx", want, err)) << err;
-    EXPECT_EQ(Read("out.xtx"), want);
+    EXPECT_EQ(Slurp("out.xtx"), want);
     EXPECT_NE(want.find("\t55.000    5.000     \r\n"), std::string::npos);
 }
 
 TEST_F(CliXtf, ComputeJson) {
     MakeTrapezoid();
-    const Output o = Run("compute trapezoid.xtf --json");
+    const hv::test::CliRun o = Cli("compute trapezoid.xtf --json");
     ASSERT_EQ(o.status, 0) << o.err;
     const auto j = nlohmann::json::parse(o.out);
     EXPECT_EQ(j.at("m_dDesignStage"), 10.5);
@@ -126,17 +94,17 @@ TEST_F(CliXtf, ComputeJson) {
 TEST_F(CliXtf, RefusalGoesToStderrWithStatusOne) {
     Write("bad.json", R"({"m_nSectionPoints": 4, "m_nLeftPoints": 1, "m_nRightPoints": 2,
                           "m_aStations": [0, 1, 2, 3], "m_aElevations": [3, 1, 1, 3]})");
-    ASSERT_EQ(Run("make xtf --from bad.json -o bad.xtf").status, 0);
-    Output o = Run("compute bad.xtf --report bad.xtx");
+    ASSERT_EQ(Cli("make xtf --from bad.json -o bad.xtf").status, 0);
+    hv::test::CliRun o = Cli("compute bad.xtf --report bad.xtx");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "左摊点数应不小于2!\n");
     EXPECT_EQ(o.out, "");
-    EXPECT_FALSE(fs::exists(dir / "bad.xtx"));
+    EXPECT_FALSE(fs::exists(m_dir / "bad.xtx"));
 
-    o = Run("compute bad.xtf --json");
+    o = Cli("compute bad.xtf --json");
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(nlohmann::json::parse(o.out).at("message"), "左摊点数应不小于2!");
 
     // a foreign or missing file is bad input, not a refusal
-    EXPECT_EQ(Run("compute missing.xtf").status, 2);
+    EXPECT_EQ(Cli("compute missing.xtf").status, 2);
 }
