@@ -3,6 +3,8 @@
 #include "app/ProgramFolder.h"
 #include "app/ToolRegistry.h"
 #include "app/UiServices.h"
+#include "common/FileIo.h"
+#include "common/Report.h"
 
 namespace hv {
 
@@ -34,6 +36,28 @@ bool CDocumentView::SaveCommand(bool alwaysAsk) {
     AdoptPath(path);
     MarkSaved();
     return true;
+}
+
+void CDocumentView::ReportCommand(const ReportSetup& setup, const std::function<std::string()>& text) {
+    if (!setup.computed) {
+        Ui().Message(this, setup.notComputed);
+        return;
+    }
+    const QString path = Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), setup.filter,
+                                           setup.suffix);
+    if (path.isEmpty()) return;
+    RememberDialogFolder(path);
+    std::string bytes, err;
+    if (!ReportBytes(text(), bytes, err)) {
+        // The file line carries the document's path, which GBK may not hold.
+        Ui().Message(this, QStringLiteral("计算书中含有GBK编码无法表示的字符(如文件名),无法输出!"));
+        return;
+    }
+    if (!WriteFileAtomic(path.toStdString(), bytes, err)) {
+        Ui().Message(this, setup.cannotWrite);
+        return;
+    }
+    Ui().ShowReport(this, path);
 }
 
 void CDocumentView::SetTitle(const QString& title) {

@@ -1,6 +1,9 @@
 #pragma once
 // Base of the three form views. The main frame delivers the 编辑, 查询, 工具 and
 // file commands to the active view through these handlers.
+#include <functional>
+#include <string>
+
 #include <QString>
 #include <QWidget>
 
@@ -72,6 +75,19 @@ protected:
 
     // 保存 (asks for a name only for an untitled document) or 另存为 (always asks).
     bool SaveCommand(bool alwaysAsk);
+
+    // The text report of a document type: what it says and offers.
+    struct ReportSetup {
+        bool computed;         // the document holds a computed result
+        QString notComputed;   // message when it does not
+        QString filter;        // "name|*.ext|..." of the save dialog
+        QString suffix;
+        QString cannotWrite;   // message when the file cannot be written
+    };
+    // Asks for the report's file, writes the text (GBK, CRLF, temporary file
+    // and rename) and shows it in the report window. text() is called once
+    // the path is chosen.
+    void ReportCommand(const ReportSetup& setup, const std::function<std::string()>& text);
 
 private:
     QString m_title;

@@ -271,26 +271,9 @@ void CPLFVw::OnExportDwg() {
 
 void CPLFVw::OnReport() {
     m_cellEditor->Commit();
-    if (!m_doc.m_bComputed) {
-        Ui().Message(this, QStringLiteral("请先执行计算!"));
-        return;
-    }
-    const QString path =
-        Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()), kReportFilter, "plx");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    const std::string text = PlfReportText(m_doc, ReportDate());
-    std::string bytes, err;
-    if (!ReportBytes(text, bytes, err)) {
-        // The file line carries the document's path, which GBK may not hold.
-        Ui().Message(this, QStringLiteral("计算书中含有GBK编码无法表示的字符(如文件名),无法输出!"));
-        return;
-    }
-    if (!WriteReport(S(path), text, err)) {
-        Ui().Message(this, QStringLiteral("无法打开指定文件输出!"));
-        return;
-    }
-    Ui().ShowReport(this, path);
+    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
+                            QStringLiteral("无法打开指定文件输出!")};
+    ReportCommand(setup, [this] { return PlfReportText(m_doc, ReportDate()); });
 }
 
 void CPLFVw::OnClear() {

@@ -311,28 +311,17 @@ void CXTFVw::OnCompute() {
 
 void CXTFVw::OnReport() {
     m_cellEditor->Commit();
-    if (!m_doc->m_bComputed) {
-        Ui().Message(this, QStringLiteral("请先计算后输出"));
-        return;
-    }
-    const QString path = Ui().SaveFileName(this, QStringLiteral("另存为"), DialogFolder(DocumentPath()),
-                                           QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"), "xtx");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    // The report lists the inputs as the form holds them and the points in
-    // absolute coordinates.
-    ViewToDoc(*m_doc);
-    ApplyCoordinateTransform(*m_doc);
-    const int mode = m_doc->m_nCoordinateMode;
-    const std::string text = XtfReportText(*m_doc, S(ui->btnMode->text()),
-                                           mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
-                                           m_doc->m_strFilePath, ReportDate());
-    std::string err;
-    if (!WriteReport(S(path), text, err)) {
-        Ui().Message(this, QStringLiteral("无法打开指定文件!"));
-        return;
-    }
-    Ui().ShowReport(this, path);
+    const ReportSetup setup{m_doc->m_bComputed != 0, QStringLiteral("请先计算后输出"),
+                            QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"), "xtx", QStringLiteral("无法打开指定文件!")};
+    ReportCommand(setup, [this] {
+        // The report lists the inputs as the form holds them and the points in
+        // absolute coordinates.
+        ViewToDoc(*m_doc);
+        ApplyCoordinateTransform(*m_doc);
+        const int mode = m_doc->m_nCoordinateMode;
+        return XtfReportText(*m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
+                             m_doc->m_strFilePath, ReportDate());
+    });
 }
 
 void CXTFVw::OnExportDwg() {
