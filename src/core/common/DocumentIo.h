@@ -20,15 +20,31 @@ struct LoadResult {
 // Reads a document record from bytes into doc (expected freshly constructed).
 template <class Doc>
 LoadResult LoadDocumentBytes(const std::string& bytes, Doc& doc, bool checkId = true) {
+    doc.m_strFileId.clear();
     try {
         ArchiveReader reader(bytes);
         Archive ar(reader);
         doc.Serialize(ar);
     } catch (const ArchiveError& e) {
+        // A file of another kind usually breaks off early in our layout: its
+        // identifier, read first, is what tells the user what happened.
+        if (checkId && !doc.m_strFileId.empty() && doc.m_strFileId != Doc::kFileId) return {LoadStatus::WrongId, {}};
         return {LoadStatus::Damaged, e.what()};
     }
     if (checkId && doc.m_strFileId != Doc::kFileId) return {LoadStatus::WrongId, {}};
     return {};
+}
+
+// Reads bytes into a fresh document and, only when that succeeds, replaces
+// the open one with it (its path set to path).
+template <class Doc>
+LoadResult OpenDocumentBytes(const std::string& bytes, const std::string& path, Doc& open) {
+    Doc fresh;
+    LoadResult r = LoadDocumentBytes(bytes, fresh, true);
+    if (!r.ok()) return r;
+    fresh.m_strFilePath = path;
+    open = std::move(fresh);
+    return r;
 }
 
 template <class Doc>

@@ -34,15 +34,7 @@ void CPLFDoc::Serialize(Archive& ar) {
 }
 
 LoadResult OpenPlfBytes(const std::string& bytes, const std::string& path, CPLFDoc& open) {
-    CPLFDoc fresh;
-    fresh.m_strFileId.clear();
-    LoadResult r = LoadDocumentBytes(bytes, fresh, true);
-    if (r.status == LoadStatus::Damaged && !fresh.m_strFileId.empty() && fresh.m_strFileId != CPLFDoc::kFileId)
-        r = {LoadStatus::WrongId, {}};
-    if (!r.ok()) return r;
-    fresh.m_strFilePath = path;
-    open = std::move(fresh);
-    return r;
+    return OpenDocumentBytes(bytes, path, open);
 }
 
 LoadResult OpenPlfFile(const std::string& path, CPLFDoc& open) {

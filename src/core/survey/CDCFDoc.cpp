@@ -58,16 +58,7 @@ void CDCFDoc::Serialize(Archive& ar) {
 }
 
 LoadResult OpenDcfBytes(const std::string& bytes, const std::string& path, CDCFDoc& open) {
-    CDCFDoc fresh;
-    fresh.m_strFileId.clear();
-    LoadResult r = LoadDocumentBytes(bytes, fresh, true);
-    if (r.status == LoadStatus::Damaged && !fresh.m_strFileId.empty() &&
-        fresh.m_strFileId != CDCFDoc::kFileId)
-        r = {LoadStatus::WrongId, {}};
-    if (!r.ok()) return r;
-    fresh.m_strFilePath = path;
-    open = std::move(fresh);
-    return r;
+    return OpenDocumentBytes(bytes, path, open);
 }
 
 LoadResult OpenDcfFile(const std::string& path, CDCFDoc& open) {

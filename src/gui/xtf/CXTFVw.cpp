@@ -361,18 +361,11 @@ void CXTFVw::OnFileOpen() {
     if (path.isEmpty()) return;
     RememberDialogFolder(path);
     auto fresh = std::make_unique<CXTFDoc>();
-    const LoadResult r = LoadDocument(S(path), *fresh, false);
-    if (r.status == LoadStatus::CannotRead) {
-        Ui().Message(this, QStringLiteral("打开文件错误!"));
-        return;
-    }
-    if (r.status == LoadStatus::Damaged) {
-        Ui().Message(this, QStringLiteral("文件已损坏或不完整,无法读取!"));
-        return;
-    }
-    if (fresh->m_strFileId != CXTFDoc::kFileId) {
-        Ui().Message(this, QStringLiteral("无效的文件标志!"));
-        return;
+    switch (LoadDocument(S(path), *fresh, true).status) {
+    case LoadStatus::Ok: break;
+    case LoadStatus::CannotRead: Ui().Message(this, QStringLiteral("打开文件错误!")); return;
+    case LoadStatus::Damaged: Ui().Message(this, QStringLiteral("文件已损坏或不完整,无法读取!")); return;
+    case LoadStatus::WrongId: Ui().Message(this, QStringLiteral("无效的文件标志!")); return;
     }
     m_doc = std::move(fresh);
     m_doc->m_bComputed = 0;

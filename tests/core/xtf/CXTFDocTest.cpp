@@ -91,4 +91,7 @@ TEST(CXTFDoc, DamagedAndForeignFilesAreRefused) {
     EXPECT_EQ(LoadDocumentBytes(foreign, d2).status, LoadStatus::WrongId);
     CXTFDoc d3;
     EXPECT_TRUE(LoadDocumentBytes(foreign, d3, /*checkId=*/false).ok());
+    // a file of another kind that breaks off in our layout is named foreign, not damaged
+    CXTFDoc d4;
+    EXPECT_EQ(LoadDocumentBytes(std::string("\x14Hydrovanta PLF V1.0!\x05\x00", 23), d4).status, LoadStatus::WrongId);
 }
