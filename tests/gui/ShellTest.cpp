@@ -1,11 +1,13 @@
 // The application shell as a user meets it: start-up, menus, opening files by
 // their extension, accelerators, the splash and the help command.
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/CNewTypeDlg.h"
 #include "app/CSplashDlg.h"
 #include "app/Commands.h"
 #include "common/DocumentIo.h"
@@ -56,6 +58,26 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         w->close();
         QTRY_VERIFY(!f.frame()->DocumentMenuShown());
+    }
+
+    void fileNewLetsTheUserPickTheType() {
+        AppFixture f;
+        f.ui.modalScripts.push_back([](QDialog& d) {
+            auto& dlg = static_cast<CNewTypeDlg&>(d);
+            QStringList names;
+            for (int i = 0; i < dlg.List()->count(); ++i) names << dlg.List()->item(i)->text();
+            if (names != QStringList{"形态断面分析法", "频率统计分析法", "洪水调查分析法"}) return int(QDialog::Rejected);
+            dlg.List()->setCurrentRow(2);
+            return int(QDialog::Accepted);
+        });
+        f.frame()->OnCommand(kCmdFileNew);  // toolbar 新建, Ctrl+N
+        QCOMPARE(f.ui.modalTitles, QStringList{"新建"});
+        QCOMPARE(f.windowCount(), 1);
+        QCOMPARE(f.frame()->ActiveView()->DocTypeName(), QString("DCF"));
+        QCOMPARE(f.frame()->ActiveView()->Title(), QString("DCF1"));
+        // cancelled: nothing is created
+        f.frame()->OnCommand(kCmdFileNew);  // toolbar 新建, Ctrl+N
+        QCOMPARE(f.windowCount(), 1);
     }
 
     void openByExtensionIsCaseInsensitiveAndRefusesForeignFiles() {

@@ -21,6 +21,7 @@
 #include "app/CChildFrame.h"
 #include "app/CDocumentView.h"
 #include "app/CHydrovantaApp.h"
+#include "app/CNewTypeDlg.h"
 #include "app/CSplashDlg.h"
 #include "app/Commands.h"
 #include "app/ProgramFolder.h"
@@ -79,6 +80,12 @@ CMainFrame::CMainFrame(CHydrovantaApp* app) : m_app(app) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_lockStateKnown) {
+        // X11 carries the lock keys in each key event's state: Lock and Mod2 (Num Lock).
+        const quint32 state = static_cast<QKeyEvent*>(event)->nativeModifiers();
+        m_capsPane->setEnabled(state & 0x02);
+        m_numPane->setEnabled(state & 0x10);
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -228,8 +235,8 @@ void CMainFrame::BuildStatusBar() {
         l->setFrameShadow(QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(text) + 12);
-        // The lock states cannot be read portably; the panes are shown as the
-        // layout of the status bar, greyed.
+        // Lit while the lock is on; the state is read from the key events
+        // where the window system reports it (X11), and stays grey elsewhere.
         l->setEnabled(false);
         sb->addPermanentWidget(l);
         return l;
@@ -237,6 +244,7 @@ void CMainFrame::BuildStatusBar() {
     m_capsPane = pane("CAP");
     m_numPane = pane("NUM");
     m_scrollPane = pane("SCRL");
+    m_lockStateKnown = QGuiApplication::platformName() == QLatin1String("xcb");
     sb->showMessage(QStringLiteral("就绪"));
     connect(sb, &QStatusBar::messageChanged, this, [sb](const QString& m) {
         if (m.isEmpty()) sb->showMessage(QStringLiteral("就绪"));
@@ -348,11 +356,14 @@ void CMainFrame::OnCommand(int id) {
     case kCmdNewPlf: m_app->NewDocument(m_app->PlfTemplate()); return;
     case kCmdNewDcf: m_app->NewDocument(m_app->DcfTemplate()); return;
     case kCmdFileNew: {
-        // The standard File New with several templates: the type is chosen in the 新建 submenu.
-        QMenu chooser(this);
-        for (int t : {kCmdNewXtf, kCmdNewPlf, kCmdNewDcf})
-            if (QAction* a = MenuAction(t)) chooser.addAction(a);
-        chooser.exec(QCursor::pos());
+        // The standard File New with several templates: the user picks the type.
+        QStringList names;
+        for (const auto& t : m_app->Templates()) names << t->NewFileName();
+        CNewTypeDlg dlg(this, names);
+        if (Ui().RunModal(dlg) != QDialog::Accepted) return;
+        const int row = dlg.Selected();
+        if (row >= 0 && row < static_cast<int>(m_app->Templates().size()))
+            m_app->NewDocument(m_app->Templates()[row].get());
         return;
     }
     case kCmdFileOpen:

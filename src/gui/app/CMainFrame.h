@@ -80,6 +80,7 @@ private:
     QLabel* m_capsPane = nullptr;
     QLabel* m_numPane = nullptr;
     QLabel* m_scrollPane = nullptr;
+    bool m_lockStateKnown = false;
     QStringList m_recent;
     // Numeric-keypad accelerators, matched here: the shortcut system does not
     // tell keypad digits from main-row digits on every platform.
