@@ -12,10 +12,13 @@
 #include "grid/CMSFlexGrid.h"
 #include "grid/CellEditor.h"
 #include "support/ScriptedUi.h"
+#include "support/UserActions.h"
 #include "survey/CDCFVw.h"
 #include "survey/DcfFrequencyGraph.h"
 
 using namespace hv;
+using hv::test::ClickGridCell;
+using hv::test::TypeInto;
 using hv::test::ScriptedUi;
 
 namespace {
@@ -99,17 +102,9 @@ class DcfViewTest : public QObject {
     CellEditor* Editor(CDCFVw* v) const { return v->findChild<CellEditor*>("CellEditor"); }
 
     // Click into a field, select what it holds and type over it.
-    void Type(QLineEdit* e, const QString& text) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    }
+    void Type(QLineEdit* e, const QString& text) { TypeInto(e, text); }
     void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    void ClickCell(CMSFlexGrid* grid, int row, int col) {
-        const QRect r = grid->visualRect(grid->model()->index(row - 1, col - 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void ClickCell(CMSFlexGrid* grid, int row, int col) { ClickGridCell(grid, row, col); }
     // The count, then the frequencies typed into the grid from row 1 with Enter.
     void EnterFrequencies(const QStringList& freqs) {
         Type(f->editFreqCount, QString::number(freqs.size()));

@@ -20,6 +20,7 @@
 #include "grid/CMSFlexGrid.h"
 #include "grid/CellEditor.h"
 #include "support/AppFixture.h"
+#include "support/UserActions.h"
 
 using namespace hv;
 using namespace hv::test;
@@ -62,19 +63,8 @@ class PlfViewTest : public QObject {
     CMSFlexGrid* Grid(const char* name = "gridFloods") { return view->findChild<CMSFlexGrid*>(name); }
     CellEditor* Editor() { return view->findChild<CellEditor*>("CellEditor"); }
     QImage GraphImage() { return view->findChild<QWidget*>("graphCurves")->grab().toImage(); }
-    void Type(const char* name, const QString& text) {
-        QLineEdit* e = Edit(name);
-        QVERIFY2(e, name);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
-    void ClickCell(int row, int col) {
-        CMSFlexGrid* g = Grid();
-        g->SetTopRow(row);
-        const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void Type(const char* name, const QString& text) { TypeInto(Edit(name), text); }
+    void ClickCell(int row, int col) { ClickGridCell(Grid(), row, col); }
     // Leaves the count box for the Cs/Cv box; what the count box says follows the move.
     void LeaveCount() {
         Edit("editCsCv")->setFocus();

@@ -16,6 +16,7 @@
 #include "grid/CMSFlexGrid.h"
 #include "grid/CellEditor.h"
 #include "support/AppFixture.h"
+#include "support/UserActions.h"
 #include "xtf/CXTFVw.h"
 #include "xtf/CrossSection.h"
 
@@ -38,20 +39,9 @@ class XtfViewTest : public QObject {
     CXTFVw* view = nullptr;
 
     QLineEdit* Edit(const char* name) { return view->findChild<QLineEdit*>(name); }
-    void Type(const char* name, const QString& text) {
-        QLineEdit* e = Edit(name);
-        QVERIFY2(e, name);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
+    void Type(const char* name, const QString& text) { TypeInto(Edit(name), text); }
     CMSFlexGrid* Grid() { return view->findChild<CMSFlexGrid*>("gridPoints"); }
-    void ClickCell(int row, int col) {
-        CMSFlexGrid* g = Grid();
-        g->SetTopRow(row);
-        const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void ClickCell(int row, int col) { ClickGridCell(Grid(), row, col); }
     void EnterSection() {
         Type("editRoughLeft", "25");
         Type("editRoughChannel", "40");
