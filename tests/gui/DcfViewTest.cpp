@@ -341,7 +341,7 @@ private slots:
         scripted->saveNames = {path};
         view->OnFileSave();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(view->Title(), QString("survey.dcf"));
+        QCOMPARE(view->Title(), path);
         QCOMPARE(view->DocumentPath(), path);
         QVERIFY(!view->IsModified());
 
@@ -375,16 +375,15 @@ private slots:
         scripted->openNames = {path};
         second->OnFileOpen();
         QVERIFY(scripted->messages.empty());
-        check(second, "survey.dcf");
+        check(second, path);
         QCOMPARE(second->DocumentPath(), path);
         delete second;
         // ... and as a document opened in a new window.
         CDCFVw third;
         QString error;
         QVERIFY(third.LoadDocumentFile(path, error));
-        third.SetTitle("survey.dcf");
         third.InitialUpdate();
-        check(&third, "survey.dcf");
+        check(&third, path);
     }
 
     void failedSavesSaySoAndKeepTheName() {

@@ -235,6 +235,7 @@ bool CDCFVw::LoadDocumentFile(const QString& path, QString& error) {
 void CDCFVw::InitialUpdate() {
     if (m_doc.m_strFilePath != "Untitled") {
         DocToView(true);
+        SetTitle(DocumentPath());
     } else {
         ui->radioMode1->setChecked(true);
         ui->comboCombination->setCurrentIndex(0);
@@ -340,7 +341,7 @@ void CDCFVw::OnFileOpen() {
         return;
     }
     DocToView(true);
-    SetTitle(QFileInfo(path).fileName());
+    SetTitle(path);
     MarkSaved();
 }
 
@@ -362,7 +363,7 @@ bool CDCFVw::WriteDocument(const QString& path, QString& error) {
 
 void CDCFVw::AdoptPath(const QString& path) {
     m_doc.m_strFilePath = S(path);
-    SetTitle(QFileInfo(path).fileName());
+    SetTitle(path);
 }
 
 }  // namespace hv
