@@ -58,7 +58,11 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     }
     const double cv = std::sqrt(s2 / (n - 1));
     if (cv == 0.0) return Refuse(PlfStatus::Refused, "各年洪水流量全部相等(Cv=0), 无法计算Cs!");
-    const double cs = s3 / ((n - 3) * std::pow(cv, 3));
+    double cs = s3 / ((n - 3) * std::pow(cv, 3));
+    // A symmetric series leaves only rounding in the third moment. Its sign
+    // would decide between the normal curve and, for a negative skew, a flat
+    // one: a skew that small is zero.
+    if (std::abs(cs) < 1e-9) cs = 0.0;
 
     r.sortedFlows = std::move(q);
     r.mean = mean;

@@ -93,6 +93,18 @@ TEST(PlfComputation, NegativeSkewGivesAFlatCurveAtTheMean) {
     for (double q : d.m_aFitFlows) EXPECT_EQ(q, d.m_dMean);
 }
 
+TEST(PlfComputation, SymmetricSeriesGivesTheNormalCurveWhateverTheRounding) {
+    // Symmetric about 100: the third moment is zero but for rounding, which
+    // here comes out slightly negative.
+    CPLFDoc d = Series({100, 107.984, 91.213, 108.787, 60.534, 139.466, 92.016});
+    ASSERT_TRUE(RunPlfComputation(d).ok());
+    EXPECT_EQ(d.m_dCsTheory, 0.0);
+    EXPECT_EQ(d.m_dCsCvTheory, 0.0);
+    // Cs = 0 is the normal distribution: at P = 1 % Φ = 2.33
+    EXPECT_NEAR(d.m_aTheoryFlows[4], d.m_dMean * (1 + d.m_dCvTheory * 2.33), 1e-9);
+    EXPECT_GT(d.m_aTheoryFlows[0], d.m_dMean);
+}
+
 TEST(PlfComputation, SeriesWithoutStatisticsAreRefusedAndKeepEarlierResults) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
