@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "common/DocumentIo.h"
 #include "support/AppFixture.h"
+#include "frequency/CPLFDoc.h"
 #include "xtf/CXTFDoc.h"
 #include "xtf/CXTFVw.h"
 
@@ -102,6 +103,24 @@ private slots:
         QCOMPARE(f.app->OpenByExtension(foreign.fileName()), 0);
         QCOMPARE(f.windowCount(), 1);
         QCOMPARE(f.ui.messages.size(), 1u);
+    }
+
+    void aNameWithTwoExtensionsIsOfferedToBothTypes() {
+        AppFixture f;
+        // a frequency document saved as a.plf.dcf: the PLF template opens it,
+        // then the DCF template tries too and refuses it as foreign
+        const QString path = dir.filePath("a.plf.dcf");
+        CPLFDoc plf;
+        plf.m_nFloods = 4;
+        plf.m_aYears = {1990, 1991, 1992, 1993};
+        plf.m_aFlows = {100, 200, 300, 400};
+        std::string err;
+        QVERIFY(SaveDocument(path.toStdString(), plf, err));
+        QCOMPARE(f.app->OpenByExtension(path), 1);
+        QCOMPARE(f.windowCount(), 1);
+        QCOMPARE(f.frame()->ActiveView()->DocTypeName(), QString("PLF"));
+        QCOMPARE(f.ui.messages.size(), 1u);
+        QCOMPARE(f.ui.lastMessage(), QString("无效的文件标识符!"));
     }
 
     void commandLineFileIsOpened() {
