@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(f.ui.lastMessage(), QString("无效的文件标识符!"));
     }
 
+    void recentFilesKeepTheLastFourAcrossRuns() {
+        QStringList paths;
+        {
+            AppFixture f;
+            for (int i = 1; i <= 5; ++i) {
+                paths << QFileInfo(dir.filePath(QString("r%1.xtf").arg(i))).absoluteFilePath();
+                WriteXtf(paths.last());
+                QCOMPARE(f.app->OpenByExtension(paths.last()), 1);
+            }
+            QCOMPARE(f.frame()->RecentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+        }
+        AppFixture again;
+        QCOMPARE(again.frame()->RecentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+        // a recent file that has gone is dropped from the list when it fails to open
+        QFile::remove(paths[3]);
+        QCOMPARE(again.app->OpenByExtension(paths[3]), 0);
+        QCOMPARE(again.frame()->RecentFiles(), (QStringList{paths[4], paths[2], paths[1]}));
+    }
+
     void commandLineFileIsOpened() {
         const QString path = dir.filePath("cmd.xtf");
         WriteXtf(path);
