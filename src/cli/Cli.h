@@ -2,6 +2,7 @@
 // Shared pieces of hydrovanta-cli. Exit statuses: 0 done (warnings on stderr),
 // 1 the computation or export refused, 2 bad usage or an unreadable, damaged or
 // foreign file.
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -88,5 +89,18 @@ nlohmann::json FieldsToJson(const FieldList& fields);
 bool FieldsFromJson(const nlohmann::json& j, const FieldList& fields);
 // Plain-text dump: one "name\tvalue" line per member, arrays space-separated.
 void PrintFieldList(const FieldList& fields);
+// An array of results, non-finite values as strings.
+nlohmann::json ArrayJson(const std::vector<double>& a);
+
+// dump for any document kind, given its member list.
+template <class Doc>
+int DumpDocument(const std::string& path, bool json, FieldList (*fields)(Doc&)) {
+    Doc doc;
+    if (!LoadForCli(path, doc)) return kBadInput;
+    const FieldList f = fields(doc);
+    if (json) std::cout << FieldsToJson(f).dump(2) << '\n';
+    else PrintFieldList(f);
+    return kOk;
+}
 
 }  // namespace hv::cli

@@ -37,27 +37,12 @@ FieldList DcfFields(CDCFDoc& d) {
     };
 }
 
-bool LoadDcf(const std::string& path, CDCFDoc& doc) {
-    const LoadResult r = OpenDcfFile(path, doc);
-    if (!r.ok()) {
-        Err(LoadFailureMessage(r, path));
-        return false;
-    }
-    return true;
-}
-
-nlohmann::json ArrayJson(const std::vector<double>& a) {
-    nlohmann::json j = nlohmann::json::array();
-    for (double v : a) j.push_back(NumberJson(v));
-    return j;
-}
-
 }  // namespace
 
 int ComputeDcf(const ComputeOptions& o) {
     if (!CheckDatpakOptions(o, DrawingKind::Dcf)) return kBadInput;
     CDCFDoc doc;
-    if (!LoadDcf(o.file, doc)) return kBadInput;
+    if (!LoadForCli(o.file, doc)) return kBadInput;
 
     const DcfResult r = RunDcfComputation(doc);
     if (!r.ok()) {
@@ -106,14 +91,7 @@ int ComputeDcf(const ComputeOptions& o) {
     return kOk;
 }
 
-int DumpDcf(const std::string& path, bool json) {
-    CDCFDoc doc;
-    if (!LoadDcf(path, doc)) return kBadInput;
-    const FieldList fields = DcfFields(doc);
-    if (json) std::cout << FieldsToJson(fields).dump(2) << '\n';
-    else PrintFieldList(fields);
-    return kOk;
-}
+int DumpDcf(const std::string& path, bool json) { return DumpDocument(path, json, DcfFields); }
 
 int MakeDcf(const nlohmann::json& j, const std::string& out) {
     CDCFDoc doc;

@@ -79,6 +79,12 @@ bool FieldsFromJson(const nlohmann::json& j, const FieldList& fields) {
     return true;
 }
 
+nlohmann::json ArrayJson(const std::vector<double>& a) {
+    nlohmann::json j = nlohmann::json::array();
+    for (double v : a) j.push_back(NumberJson(v));
+    return j;
+}
+
 void PrintFieldList(const FieldList& fields) {
     const nlohmann::json j = FieldsToJson(fields);
     for (const auto& [name, ref] : fields) {

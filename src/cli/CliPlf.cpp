@@ -38,21 +38,6 @@ FieldList PlfFields(CPLFDoc& d) {
     };
 }
 
-bool LoadPlf(const std::string& path, CPLFDoc& doc) {
-    const LoadResult r = OpenPlfFile(path, doc);
-    if (!r.ok()) {
-        Err(LoadFailureMessage(r, path));
-        return false;
-    }
-    return true;
-}
-
-nlohmann::json ArrayJson(const std::vector<double>& a) {
-    nlohmann::json j = nlohmann::json::array();
-    for (double v : a) j.push_back(NumberJson(v));
-    return j;
-}
-
 // One "group/frequency  discharge" row per point of a curve.
 void CurveRows(std::vector<std::pair<std::string, std::string>>& rows, const std::string& group,
                const std::vector<double>& freq, const std::vector<double>& flows) {
@@ -65,7 +50,7 @@ void CurveRows(std::vector<std::pair<std::string, std::string>>& rows, const std
 int ComputePlf(const ComputeOptions& o) {
     if (!CheckDatpakOptions(o, DrawingKind::Plf)) return kBadInput;
     CPLFDoc doc;
-    if (!LoadPlf(o.file, doc)) return kBadInput;
+    if (!LoadForCli(o.file, doc)) return kBadInput;
 
     const PlfResult r = RunPlfComputation(doc);
     if (!r.ok()) {
@@ -120,14 +105,7 @@ int ComputePlf(const ComputeOptions& o) {
     return kOk;
 }
 
-int DumpPlf(const std::string& path, bool json) {
-    CPLFDoc doc;
-    if (!LoadPlf(path, doc)) return kBadInput;
-    const FieldList fields = PlfFields(doc);
-    if (json) std::cout << FieldsToJson(fields).dump(2) << '\n';
-    else PrintFieldList(fields);
-    return kOk;
-}
+int DumpPlf(const std::string& path, bool json) { return DumpDocument(path, json, PlfFields); }
 
 int MakePlf(const nlohmann::json& j, const std::string& out) {
     CPLFDoc doc;

@@ -27,14 +27,7 @@ FieldList XtfFields(CXTFDoc& d) {
     };
 }
 
-int DumpXtf(const std::string& path, bool json) {
-    CXTFDoc doc;
-    if (!LoadForCli(path, doc)) return kBadInput;
-    const FieldList fields = XtfFields(doc);
-    if (json) std::cout << FieldsToJson(fields).dump(2) << '\n';
-    else PrintFieldList(fields);
-    return kOk;
-}
+int DumpXtf(const std::string& path, bool json) { return DumpDocument(path, json, XtfFields); }
 
 int MakeXtf(const nlohmann::json& j, const std::string& out) {
     CXTFDoc doc;
