@@ -25,8 +25,57 @@ const char* KindName(calc::InputKind kind) {
     case calc::InputKind::Number: return "number";
     case calc::InputKind::Choice: return "choice";
     case calc::InputKind::Toggle: return "toggle";
+    case calc::InputKind::Text: return "text";
     }
     return "number";
+}
+
+const char* KindName(calc::OutputKind kind) {
+    switch (kind) {
+    case calc::OutputKind::Number: return "number";
+    case calc::OutputKind::Integer: return "integer";
+    case calc::OutputKind::Text: return "text";
+    case calc::OutputKind::Rows: return "rows";
+    }
+    return "number";
+}
+
+// null: always; otherwise the alternatives, each {key: [positions]}.
+OrderedJson ConditionJson(const calc::Condition& c) {
+    if (c.Always()) return nullptr;
+    OrderedJson any = OrderedJson::array();
+    for (const calc::Condition::Alternative& alt : c.m_aAnyOf) {
+        OrderedJson all = OrderedJson::object();
+        for (const auto& [key, positions] : alt) all[key] = positions;
+        any.push_back(all);
+    }
+    return any;
+}
+
+// "type=2 且 B_user=1; 或 ..." for the text help.
+std::string ConditionText(const calc::Condition& c) {
+    std::string text;
+    for (const calc::Condition::Alternative& alt : c.m_aAnyOf) {
+        std::string all;
+        for (const auto& [key, positions] : alt) {
+            std::string ps;
+            for (int p : positions) ps += (ps.empty() ? "" : "/") + std::to_string(p);
+            all += (all.empty() ? "" : " 且 ") + key + "=" + ps;
+        }
+        text += (text.empty() ? "" : " 或 ") + all;
+    }
+    return text;
+}
+
+OrderedJson OutputJson(const calc::OutputSpec& spec, const calc::OutputValue& value) {
+    switch (spec.m_nKind) {
+    case calc::OutputKind::Number: return NumberOrText(value.m_dNumber);
+    case calc::OutputKind::Integer: return std::isfinite(value.m_dNumber) ? OrderedJson(static_cast<long long>(value.m_dNumber))
+                                                                        : OrderedJson(Fmt3(value.m_dNumber));
+    case calc::OutputKind::Text: return value.m_strText;
+    case calc::OutputKind::Rows: return value.m_aRows;
+    }
+    return nullptr;
 }
 
 std::string ToolNames() {
@@ -44,20 +93,31 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             e["key"] = in.m_strKey;
             e["label"] = in.m_strLabel;
             e["kind"] = KindName(in.m_nKind);
-            if (in.m_nKind == calc::InputKind::Number) e["default"] = in.m_strDefault;
+            if (in.m_nKind == calc::InputKind::Number || in.m_nKind == calc::InputKind::Text) e["default"] = in.m_strDefault;
             else e["default"] = TextToInt(in.m_strDefault);
             e["choices"] = in.m_aChoices;
+            if (!in.m_strAlias.empty()) e["alias"] = in.m_strAlias;
+            e["unit"] = in.m_strUnit;
+            // The states of the lists and toggles in which the computation reads
+            // this input (null: always); in others a value given is ignored.
+            e["read_when"] = ConditionJson(in.ReadWhen());
+            if (in.m_lock) e["locked_when"] = OrderedJson{{"when", ConditionJson(*in.m_lock)}, {"value", in.m_nLockValue}};
             j["inputs"].push_back(e);
         }
         j["outputs"] = OrderedJson::array();
-        for (const calc::OutputSpec& out : tool.m_aOutputs)
-            j["outputs"].push_back(OrderedJson{{"key", out.m_strKey}, {"label", out.m_strLabel}});
+        for (const calc::OutputSpec& out : tool.m_aOutputs) {
+            OrderedJson e{{"key", out.m_strKey}, {"label", out.m_strLabel}, {"unit", out.m_strUnit},
+                          {"kind", KindName(out.m_nKind)}};
+            if (out.m_nKind == calc::OutputKind::Rows) e["columns"] = out.m_aColumns;
+            j["outputs"].push_back(e);
+        }
         std::cout << j.dump(2) << '\n';
         return;
     }
     std::cout << tool.m_strName << ": " << tool.m_strTitle << '\n'
               << "用法: hydrovanta-cli calc " << tool.m_strName << " [KEY=VALUE ...] [--json]\n"
-              << "未给出的输入项取对话框打开时的值; 选项取序号(从0起)或选项文字, 开关取 0 或 1.\n\n"
+              << "未给出的输入项取对话框打开时的值; 选项取序号(从0起)或选项文字, 开关取 0 或 1.\n"
+              << "带\"读取条件\"的输入项只在条件成立时参与计算, 其余情况下给出的值被忽略.\n\n"
               << "输入项:\n";
     for (const calc::InputSpec& in : tool.m_aInputs) {
         std::cout << in.m_strKey;
@@ -75,11 +135,17 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
         case calc::InputKind::Toggle:
             std::cout << "开关\t默认 " << in.m_strDefault;
             break;
+        case calc::InputKind::Text:
+            std::cout << "文字\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
+            break;
         }
+        if (!in.ReadWhen().Always()) std::cout << "\t读取条件: " << ConditionText(in.ReadWhen());
+        if (in.m_lock) std::cout << "\t" << ConditionText(*in.m_lock) << " 时固定为 " << in.m_nLockValue;
         std::cout << '\n';
     }
     std::cout << "\n输出项:\n";
-    for (const calc::OutputSpec& out : tool.m_aOutputs) std::cout << out.m_strKey << '\t' << out.m_strLabel << '\n';
+    for (const calc::OutputSpec& out : tool.m_aOutputs)
+        std::cout << out.m_strKey << '\t' << out.m_strLabel << (out.m_strUnit.empty() ? "" : "\t" + out.m_strUnit) << '\n';
 }
 
 }  // namespace
@@ -113,9 +179,8 @@ int Calc(const std::string& name, const std::vector<std::string>& args, bool jso
     }
     calc::InputValues values = tool->Defaults();
     for (const std::string& arg : args) {
-        std::string error;
-        if (!calc::ApplyAssignment(*tool, arg, values, error)) {
-            Err(error + " (输入项见 calc " + tool->m_strName + " --help)");
+        if (const auto error = calc::ApplyAssignment(*tool, arg, values)) {
+            Err(*error + " (输入项见 calc " + tool->m_strName + " --help)");
             return kBadInput;
         }
     }
@@ -127,13 +192,29 @@ int Calc(const std::string& name, const std::vector<std::string>& args, bool jso
     }
     if (json) {
         OrderedJson j = OrderedJson::object();
-        for (const calc::OutputSpec& out : tool->m_aOutputs) j[out.m_strKey] = NumberOrText(outcome.m_values.at(out.m_strKey));
+        for (const calc::OutputSpec& out : tool->m_aOutputs) j[out.m_strKey] = OutputJson(out, outcome.m_values.at(out.m_strKey));
+        if (outcome.m_strNotice) j["notice"] = *outcome.m_strNotice;
         std::cout << j.dump(2) << '\n';
     } else {
         std::vector<std::pair<std::string, std::string>> rows;
-        for (const calc::OutputSpec& out : tool->m_aOutputs)
-            rows.emplace_back(out.m_strLabel, Fmt3(outcome.m_values.at(out.m_strKey)));
+        for (const calc::OutputSpec& out : tool->m_aOutputs) {
+            const calc::OutputValue& value = outcome.m_values.at(out.m_strKey);
+            if (out.m_nKind != calc::OutputKind::Rows) {
+                rows.emplace_back(out.m_strLabel, calc::ShownText(out, value));
+                continue;
+            }
+            // a grid: its heading row, then one line per row under the output's label
+            std::string head;
+            for (const std::string& c : out.m_aColumns) head += (head.empty() ? "" : "\t") + c;
+            rows.emplace_back(out.m_strLabel, head);
+            for (const auto& row : value.m_aRows) {
+                std::string line;
+                for (const std::string& c : row) line += (line.empty() ? "" : "\t") + c;
+                rows.emplace_back(out.m_strLabel, line);
+            }
+        }
         PrintFields(rows);
+        if (outcome.m_strNotice) std::cout << *outcome.m_strNotice << '\n';
     }
     return kOk;
 }

@@ -42,6 +42,17 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
         {"general-scour", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
         {"general-scour cohesive=1 IL=0.5 htq=2.0", "河槽一般冲刷深度\t16.194\n河滩一般冲刷深度\t3.235\n"},
         {"general-scour rho=0.5", "河槽一般冲刷深度\t16.212\n河滩一般冲刷深度\t3.007\n"},
+        // Keys the dialog would not read in this state are accepted and ignored:
+        // a span and a length while the span is computed in free-surface flow,
+        // the liquidity index on a non-cohesive bed.
+        {"box-culvert B=9 L=100 Hd=7",
+         "涵前水深\t2.500\n涵底纵坡\t0.000\n涵身净高\t1.930\n涵洞净跨\t2.960\n临界水深\t1.609\n临界流速\t3.887\n"
+         "临界坡度\t0.547\n收缩水深\t1.448\n收缩流速\t4.319\n最大坡度\t0.809\n出口水深\t0.000\n出口流速\t0.000\n"},
+        {"general-scour IL=abc htq=5", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
+        // Pressure flow holds the span toggle on "自定" whatever is given.
+        {"box-culvert type=2 B_user=0 i_user=0 B=2.96 i=1 L=20",
+         "涵前水深\t2.614\n涵底纵坡\t1.000\n涵身净高\t1.389\n涵洞净跨\t2.960\n临界水深\t0.000\n临界流速\t0.000\n"
+         "临界坡度\t0.000\n收缩水深\t0.000\n收缩流速\t0.000\n最大坡度\t1.408\n出口水深\t0.000\n出口流速\t0.000\n"},
     };
     for (const Case& c : cases) {
         const hv::test::CliRun r = Calc(c.args);
@@ -116,25 +127,30 @@ TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
             if (e["key"] == key) return e;
         return nlohmann::json();
     };
-    EXPECT_EQ(input("Q"), nlohmann::json::parse(
-                              R"({"key": "Q", "label": "设计流量", "kind": "number", "default": "18.50", "choices": []})"));
+    EXPECT_EQ(input("Q"), nlohmann::json::parse(R"({"key": "Q", "label": "设计流量", "kind": "number", "default": "18.50",
+                                                 "choices": [], "unit": "m^3/s", "read_when": null})"));
     EXPECT_EQ(input("L")["default"], "");
     EXPECT_EQ(input("type"), nlohmann::json::parse(R"({"key": "type", "label": "涵洞类型", "kind": "choice",
-                                 "default": 0, "choices": ["无压力式", "半压力式", "有压力式"]})"));
+                                 "default": 0, "choices": ["无压力式", "半压力式", "有压力式"],
+                                 "unit": "", "read_when": null})"));
+    // The states in which a key is read; in others a value given is ignored.
+    EXPECT_EQ(input("L")["read_when"], nlohmann::json::parse(R"([{"type": [2]}])"));
+    EXPECT_EQ(input("B")["read_when"], nlohmann::json::parse(R"([{"B_user": [1]}])"));
+    EXPECT_EQ(input("B_user")["locked_when"], nlohmann::json::parse(R"({"when": [{"type": [2]}], "value": 1})"));
     EXPECT_EQ(input("raised")["label"], "进水口升高式");
     EXPECT_EQ(input("raised")["default"], 1);
     EXPECT_EQ(input("B_user")["label"], "涵洞净跨 反算/自定");
     EXPECT_EQ(input("B_user")["kind"], "toggle");
     ASSERT_EQ(j["outputs"].size(), 12u);
-    EXPECT_EQ(j["outputs"][0], nlohmann::json::parse(R"({"key": "H", "label": "涵前水深"})"));
-    EXPECT_EQ(j["outputs"][11], nlohmann::json::parse(R"({"key": "vo", "label": "出口流速"})"));
+    EXPECT_EQ(j["outputs"][0], nlohmann::json::parse(R"({"key": "H", "label": "涵前水深", "unit": "m", "kind": "number"})"));
+    EXPECT_EQ(j["outputs"][11], nlohmann::json::parse(R"({"key": "vo", "label": "出口流速", "unit": "m/s", "kind": "number"})"));
 
     r = Calc("general-scour --help");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("λ (lambda)\t阻过水面积比\t数值\t默认 0.03\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("λ (lambda)\t阻过水面积比\t数值\t默认 0.03\t读取条件: cohesive=0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("sediment\t河床泥沙类型\t选项\t默认 1\t0 细砂, 1 中砂, 2 粗砂"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("cohesive\t非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("hpc\t河槽一般冲刷深度\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("hpc\t河槽一般冲刷深度\tm\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -20,18 +20,18 @@ enum BridgeReachType : int {
 inline constexpr std::array<const char*, 6> kBridgeReachTypeNames = {
     "稳定性河段", "次稳定性河段", "宽滩性河段", "变迁性河段", "游荡性河段", "冲积漫流河段"};
 
-// Every field the calculator can read, with the state it opens in.
+// Every field the calculator can read; the opening state is the tool description's.
 struct BridgeOpeningInput {
-    double m_dDesignDischarge = 3500.0;   // Qp, m³/s
+    double m_dDesignDischarge = 0.0;   // Qp, m³/s
     double m_dChannelDischarge = 0.0;     // Qc, m³/s
     double m_dFloodplainDischarge = 0.0;  // Qt, m³/s
-    double m_dUnitDischarge = 29.43;      // qc, channel discharge per metre width, m²/s
-    double m_dChannelWidth = 108.39;      // Bc, m
-    double m_dChannelDepth = 9.5;         // hc, mean channel depth, m
+    double m_dUnitDischarge = 0.0;      // qc, channel discharge per metre width, m²/s
+    double m_dChannelWidth = 0.0;      // Bc, m
+    double m_dChannelDepth = 0.0;         // hc, mean channel depth, m
     double m_dSlopePercent = 0.0;         // I, per cent
     double m_dGrainSize = 0.0;            // d, mm
-    int m_nReachType = kSubStableReach;
-    int m_bSeparable = 1;  // floodplain and channel can be told apart (types 4, 5)
+    int m_nReachType = 0;
+    int m_bSeparable = 0;  // floodplain and channel can be told apart (types 4, 5)
     int m_bWideBed = 0;    // wide shallow bed without floodplain (types 4, 5, not separable)
 };
 

@@ -24,34 +24,34 @@ inline constexpr std::array<NamedCoefficient, 5> kScourReachClasses = {{
     {"平原区", 1.25},
 }};
 
-// Every field the calculator can read, with the state it opens in.
+// Every field the calculator can read; the opening state is the tool description's.
 struct GeneralScourInput {
     // Channel
-    double m_dChannelDesignDischarge = 3476.0;  // Q2, m³/s
-    double m_dNaturalChannelDischarge = 3190.0; // Qc, m³/s
-    double m_dNaturalChannelWidth = 108.39;     // Bc, m
-    double m_dChannelWidthAfter = 108.39;       // Bcg, channel width with the bridge built, m
-    double m_dChannelOpening = 107.47;          // Ljc, clear opening over the channel, m
-    double m_dBlockedRatio = 0.03;              // λ, area blocked by piers / flow area
-    double m_dChannelVelocity = 3.1;            // vc, m/s
-    double m_dChannelSpan = 30.0;               // L0c, clear span of one opening, m
-    double m_dChannelMaxDepth = 12.39;          // hcm, m
-    double m_dChannelMeanDepth = 9.58;          // hcq, m
-    double m_dBankfullWidth = 101.52;           // Bz, m
-    double m_dBankfullDepth = 7.86;             // Hz, m
+    double m_dChannelDesignDischarge = 0.0;  // Q2, m³/s
+    double m_dNaturalChannelDischarge = 0.0; // Qc, m³/s
+    double m_dNaturalChannelWidth = 0.0;     // Bc, m
+    double m_dChannelWidthAfter = 0.0;       // Bcg, channel width with the bridge built, m
+    double m_dChannelOpening = 0.0;          // Ljc, clear opening over the channel, m
+    double m_dBlockedRatio = 0.0;              // λ, area blocked by piers / flow area
+    double m_dChannelVelocity = 0.0;            // vc, m/s
+    double m_dChannelSpan = 0.0;               // L0c, clear span of one opening, m
+    double m_dChannelMaxDepth = 0.0;          // hcm, m
+    double m_dChannelMeanDepth = 0.0;          // hcq, m
+    double m_dBankfullWidth = 0.0;           // Bz, m
+    double m_dBankfullDepth = 0.0;             // Hz, m
     // Floodplain
-    double m_dFloodplainDischarge = 24.0;       // Q1, m³/s
-    double m_dFloodplainOpening = 11.53;        // Ljt, m
-    double m_dFloodplainMaxDepth = 2.23;        // htm, m
+    double m_dFloodplainDischarge = 0.0;       // Q1, m³/s
+    double m_dFloodplainOpening = 0.0;        // Ljt, m
+    double m_dFloodplainMaxDepth = 0.0;        // htm, m
     double m_dFloodplainMeanDepth = 0.0;        // htq, m (cohesive bed)
-    double m_dFloodplainDepthAtBridge = 2.18;   // htb, m (non-cohesive bed)
-    double m_dFloodplainVelocity = 3.1;         // vt, m/s
-    double m_dFloodplainSpan = 30.0;            // L0t, m
+    double m_dFloodplainDepthAtBridge = 0.0;   // htb, m (non-cohesive bed)
+    double m_dFloodplainVelocity = 0.0;         // vt, m/s
+    double m_dFloodplainSpan = 0.0;            // L0t, m
     // Bed
-    int m_nSedimentClass = 1;                   // index into kScourSedimentClasses
+    int m_nSedimentClass = 0;                   // index into kScourSedimentClasses
     int m_nReachClass = 0;                      // index into kScourReachClasses
-    double m_dGrainSize = 2.0;                  // d, mm
-    double m_dSedimentConcentration = 3.0;      // ρ, kg/m³
+    double m_dGrainSize = 0.0;                  // d, mm
+    double m_dSedimentConcentration = 0.0;      // ρ, kg/m³
     double m_dLiquidityIndex = 0.0;             // IL (cohesive bed)
     int m_bCohesive = 0;
 };

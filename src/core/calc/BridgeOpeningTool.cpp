@@ -1,52 +1,38 @@
-// "桥孔长度计算": keys, labels and opening state of the bridge opening calculator.
+// "桥孔长度计算": the bridge opening calculator's fields, opening state and the
+// reach types in which each field is read.
 #include "calc/BridgeOpeningTool.h"
 
 #include "bridge/BridgeOpening.h"
 
 namespace hv::calc {
 
-namespace {
-Outcome Run(const InputValues& in) {
-    BridgeOpeningInput x;
-    x.m_nReachType = in.Index("type") + 1;  // list position 0 is reach type 1
-    x.m_bSeparable = in.Flag("separable");
-    x.m_bWideBed = in.Flag("wide");
-    x.m_dDesignDischarge = in.Number("Qp");
-    x.m_dChannelDischarge = in.Number("Qc");
-    x.m_dFloodplainDischarge = in.Number("Qt");
-    x.m_dUnitDischarge = in.Number("qc");
-    x.m_dChannelWidth = in.Number("Bc");
-    x.m_dChannelDepth = in.Number("hc");
-    x.m_dSlopePercent = in.Number("I");
-    x.m_dGrainSize = in.Number("d");
-    const BridgeOpeningResult r = ComputeBridgeOpening(x);
-    Outcome o;
-    if (r.m_strMessage) o.m_strMessage = r.m_strMessage;
-    else o.m_values = {{"Lj", r.m_dOpeningLength}};
-    return o;
-}
-}  // namespace
-
 const CalcTool& BridgeOpeningTool() {
-    static const CalcTool tool{
-        "bridge-opening",
-        "桥孔长度计算",
+    using In = BridgeOpeningInput;
+    using Res = BridgeOpeningResult;
+    // List positions are reach types less one.
+    const Condition stable = When("type", {kStableReach - 1, kSubStableReach - 1});
+    const Condition wideFloodplain = When("type", {kWideFloodplainReach - 1});
+    const Condition unstable = When("type", {kShiftingReach - 1, kWanderingReach - 1});
+    const Condition separable = unstable && When("separable", {1});
+    const Condition notSeparable = unstable && When("separable", {0});
+    const Condition fan = When("type", {kAlluvialFanReach - 1});
+    static const CalcTool tool = MakeTool<In, Res>(
+        "bridge-opening", "桥孔长度计算", &ComputeBridgeOpening,
         {
-            ChoiceInput("type", "河段类型", kSubStableReach - 1, {kBridgeReachTypeNames.begin(), kBridgeReachTypeNames.end()}),
-            ToggleInput("separable", "其滩、槽易划分出", 1),
-            ToggleInput("wide", "无滩宽浅河床", 0),
-            NumberInput("Qp", "设计流量", "3500.0"),
-            NumberInput("Qc", "河槽流量", ""),
-            NumberInput("Qt", "河滩流量", ""),
-            NumberInput("qc", "河槽单宽流量", "29.43"),
-            NumberInput("Bc", "河槽宽度", "108.39"),
-            NumberInput("hc", "河槽平均水深", "9.50"),
-            NumberInput("I", "河床比降", ""),
-            NumberInput("d", "河床土壤粒径", ""),
+            Choice("type", "河段类型", kSubStableReach - 1, {kBridgeReachTypeNames.begin(), kBridgeReachTypeNames.end()},
+                   &In::m_nReachType, kStableReach),
+            Toggle("separable", "其滩、槽易划分出", 1, &In::m_bSeparable).EditableWhen(unstable),
+            Toggle("wide", "无滩宽浅河床", 0, &In::m_bWideBed).EditableWhen(notSeparable),
+            Number("Qp", "设计流量", "m^3/s", "3500.0", &In::m_dDesignDischarge),
+            Number("Qc", "河槽流量", "m^3/s", "", &In::m_dChannelDischarge).EditableWhen(wideFloodplain || separable),
+            Number("Qt", "河滩流量", "m^3/s", "", &In::m_dFloodplainDischarge).EditableWhen(wideFloodplain),
+            Number("qc", "河槽单宽流量", "m^2/s", "29.43", &In::m_dUnitDischarge).EditableWhen(stable || wideFloodplain),
+            Number("Bc", "河槽宽度", "m", "108.39", &In::m_dChannelWidth).EditableWhen(stable || separable),
+            Number("hc", "河槽平均水深", "m", "9.50", &In::m_dChannelDepth).EditableWhen(stable || separable),
+            Number("I", "河床比降", "%", "", &In::m_dSlopePercent).EditableWhen(notSeparable || fan),
+            Number("d", "河床土壤粒径", "mm", "", &In::m_dGrainSize).EditableWhen(notSeparable),
         },
-        {{"Lj", "桥孔净长"}},
-        &Run,
-    };
+        {Output("Lj", "桥孔净长", "m", &Res::m_dOpeningLength)});
     return tool;
 }
 

@@ -1,8 +1,83 @@
 #include "calc/CalcTool.h"
 
-#include "common/TextNumber.h"
+#include <cmath>
 
 namespace hv::calc {
+
+bool Condition::Holds(const InputValues& values) const {
+    if (Always()) return true;
+    for (const Alternative& alt : m_aAnyOf) {
+        bool all = true;
+        for (const auto& [key, positions] : alt) {
+            const int at = values.Index(key);
+            bool any = false;
+            for (int p : positions) any = any || p == at;
+            all = all && any;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+bool Condition::Mentions(const std::string& key) const {
+    for (const Alternative& alt : m_aAnyOf)
+        if (alt.count(key)) return true;
+    return false;
+}
+
+Condition When(const std::string& key, std::vector<int> positions) {
+    return {{Condition::Alternative{{key, std::move(positions)}}}};
+}
+
+Condition operator&&(const Condition& a, const Condition& b) {
+    if (a.Always()) return b;
+    if (b.Always()) return a;
+    Condition c;
+    for (const Condition::Alternative& x : a.m_aAnyOf)
+        for (const Condition::Alternative& y : b.m_aAnyOf) {
+            Condition::Alternative both = x;
+            for (const auto& [key, positions] : y) {
+                auto it = both.find(key);
+                if (it == both.end()) {
+                    both[key] = positions;
+                } else {  // both name the key: the positions in common
+                    std::vector<int> common;
+                    for (int p : it->second)
+                        for (int q : positions)
+                            if (p == q) common.push_back(p);
+                    it->second = common;
+                }
+            }
+            c.m_aAnyOf.push_back(both);
+        }
+    return c;
+}
+
+Condition operator||(const Condition& a, const Condition& b) {
+    if (a.Always() || b.Always()) return {};
+    Condition c = a;
+    c.m_aAnyOf.insert(c.m_aAnyOf.end(), b.m_aAnyOf.begin(), b.m_aAnyOf.end());
+    return c;
+}
+
+std::string ShownText(const OutputSpec& spec, const OutputValue& value) {
+    switch (spec.m_nKind) {
+    case OutputKind::Number: return Fmt3(value.m_dNumber);
+    case OutputKind::Integer:
+        if (!std::isfinite(value.m_dNumber) || std::fabs(value.m_dNumber) > 2e9) return Fmt3(value.m_dNumber);
+        return Format("%d", static_cast<int>(value.m_dNumber));
+    case OutputKind::Text: return value.m_strText;
+    case OutputKind::Rows: {
+        std::string s;
+        for (const auto& row : value.m_aRows) {
+            if (!s.empty()) s += '\n';
+            for (std::size_t k = 0; k < row.size(); ++k) s += (k ? "\t" : "") + row[k];
+        }
+        return s;
+    }
+    }
+    return {};
+}
 
 const std::string& InputValues::Text(const std::string& key) const {
     static const std::string empty;
@@ -19,22 +94,30 @@ const InputSpec* CalcTool::FindInput(std::string_view key) const {
     return nullptr;
 }
 
+const OutputSpec* CalcTool::FindOutput(std::string_view key) const {
+    for (const OutputSpec& out : m_aOutputs)
+        if (out.m_strKey == key) return &out;
+    return nullptr;
+}
+
 InputValues CalcTool::Defaults() const {
     InputValues v;
     for (const InputSpec& in : m_aInputs) v.Set(in.m_strKey, in.m_strDefault);
     return v;
 }
 
-InputSpec NumberInput(std::string key, std::string label, std::string defaultText, std::string alias) {
-    return {std::move(key), std::move(label), InputKind::Number, std::move(defaultText), {}, std::move(alias)};
+InputValues CalcTool::WithLocks(InputValues values) const {
+    for (const InputSpec& in : m_aInputs)
+        if (in.m_lock && in.m_lock->Holds(values)) values.Set(in.m_strKey, std::to_string(in.m_nLockValue));
+    return values;
 }
 
-InputSpec ChoiceInput(std::string key, std::string label, int defaultIndex, std::vector<std::string> choices) {
-    return {std::move(key), std::move(label), InputKind::Choice, std::to_string(defaultIndex), std::move(choices), {}};
-}
-
-InputSpec ToggleInput(std::string key, std::string label, int defaultState) {
-    return {std::move(key), std::move(label), InputKind::Toggle, defaultState ? "1" : "0", {}, {}};
+Outcome CalcTool::Run(const InputValues& values) const {
+    const InputValues state = WithLocks(values);
+    InputValues read;
+    for (const InputSpec& in : m_aInputs)
+        if (IsRead(in, state)) read.Set(in.m_strKey, state.Text(in.m_strKey));
+    return m_run(read);
 }
 
 const CalcTool* FindCalcTool(std::string_view name) {
@@ -56,23 +139,22 @@ int PlainIndex(std::string_view text) {
 }
 }  // namespace
 
-bool ApplyAssignment(const CalcTool& tool, std::string_view argument, InputValues& values, std::string& error) {
+std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_view argument, InputValues& values) {
     const std::size_t eq = argument.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        error = "参数应为 KEY=VALUE 的形式: " + std::string(argument);
-        return false;
+        return "参数应为 KEY=VALUE 的形式: " + std::string(argument);
     }
     const std::string_view key = argument.substr(0, eq);
     const std::string_view value = argument.substr(eq + 1);
     const InputSpec* in = tool.FindInput(key);
     if (!in) {
-        error = "工具 " + tool.m_strName + " 没有输入项 " + std::string(key);
-        return false;
+        return "工具 " + tool.m_strName + " 没有输入项 " + std::string(key);
     }
     switch (in->m_nKind) {
     case InputKind::Number:
+    case InputKind::Text:
         values.Set(in->m_strKey, std::string(value));
-        return true;
+        return std::nullopt;
     case InputKind::Choice: {
         int index = PlainIndex(value);
         if (index < 0) {
@@ -83,21 +165,18 @@ bool ApplyAssignment(const CalcTool& tool, std::string_view argument, InputValue
             std::string list;
             for (std::size_t k = 0; k < in->m_aChoices.size(); ++k)
                 list += (k ? ", " : "") + std::to_string(k) + " " + in->m_aChoices[k];
-            error = in->m_strKey + " 的取值应为 " + list + " 之一: " + std::string(value);
-            return false;
+            return in->m_strKey + " 的取值应为 " + list + " 之一: " + std::string(value);
         }
         values.Set(in->m_strKey, std::to_string(index));
-        return true;
+        return std::nullopt;
     }
     case InputKind::Toggle:
-        if (value != "0" && value != "1") {
-            error = in->m_strKey + " 的取值应为 0 或 1: " + std::string(value);
-            return false;
-        }
+        if (value != "0" && value != "1")
+            return in->m_strKey + " 的取值应为 0 或 1: " + std::string(value);
         values.Set(in->m_strKey, std::string(value));
-        return true;
+        return std::nullopt;
     }
-    return false;
+    return "工具 " + tool.m_strName + " 没有输入项 " + std::string(key);
 }
 
 }  // namespace hv::calc

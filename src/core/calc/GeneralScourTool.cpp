@@ -14,75 +14,48 @@ std::vector<std::string> Names(const std::array<NamedCoefficient, N>& table) {
     return names;
 }
 
-Outcome Run(const InputValues& in) {
-    GeneralScourInput x;
-    x.m_dChannelDesignDischarge = in.Number("Q2");
-    x.m_dNaturalChannelDischarge = in.Number("Qc");
-    x.m_dNaturalChannelWidth = in.Number("Bc");
-    x.m_dChannelWidthAfter = in.Number("Bcg");
-    x.m_dChannelOpening = in.Number("Ljc");
-    x.m_dBlockedRatio = in.Number("λ");
-    x.m_dChannelVelocity = in.Number("vc");
-    x.m_dChannelSpan = in.Number("L0c");
-    x.m_dChannelMaxDepth = in.Number("hcm");
-    x.m_dChannelMeanDepth = in.Number("hcq");
-    x.m_dBankfullWidth = in.Number("Bz");
-    x.m_dBankfullDepth = in.Number("Hz");
-    x.m_dFloodplainDischarge = in.Number("Q1");
-    x.m_dFloodplainOpening = in.Number("Ljt");
-    x.m_dFloodplainMaxDepth = in.Number("htm");
-    x.m_dFloodplainMeanDepth = in.Number("htq");
-    x.m_dFloodplainDepthAtBridge = in.Number("htb");
-    x.m_dFloodplainVelocity = in.Number("vt");
-    x.m_dFloodplainSpan = in.Number("L0t");
-    x.m_nSedimentClass = in.Index("sediment");
-    x.m_nReachClass = in.Index("reach");
-    x.m_dGrainSize = in.Number("d");
-    x.m_dSedimentConcentration = in.Number("ρ");
-    x.m_dLiquidityIndex = in.Number("IL");
-    x.m_bCohesive = in.Flag("cohesive");
-    const GeneralScourResult r = ComputeGeneralScour(x);
-    Outcome o;
-    if (r.m_strMessage) o.m_strMessage = r.m_strMessage;
-    else o.m_values = {{"hpc", r.m_dChannelScour}, {"hpt", r.m_dFloodplainScour}};
-    return o;
-}
 }  // namespace
 
 const CalcTool& GeneralScourTool() {
-    static const CalcTool tool{
-        "general-scour",
-        "桥梁墩台一般冲刷计算",
+    using In = GeneralScourInput;
+    using Res = GeneralScourResult;
+    const Condition loose = When("cohesive", {0});
+    const Condition cohesive = When("cohesive", {1});
+    static const CalcTool tool = MakeTool<In, Res>(
+        "general-scour", "桥梁墩台一般冲刷计算", &ComputeGeneralScour,
         {
-            NumberInput("Q2", "河槽设计流量", "3476.0"),
-            NumberInput("Qc", "天然河槽流量", "3190.0"),
-            NumberInput("Bc", "天然河槽宽度", "108.39"),
-            NumberInput("Bcg", "建桥后河槽宽", "108.39"),
-            NumberInput("Ljc", "槽处桥孔净长", "107.47"),
-            NumberInput("λ", "阻过水面积比", "0.03", "lambda"),
-            NumberInput("vc", "河槽设计流速", "3.1"),
-            NumberInput("L0c", "槽单孔净跨径", "30.0"),
-            NumberInput("hcm", "河槽最大水深", "12.39"),
-            NumberInput("hcq", "河槽平均水深", "9.58"),
-            NumberInput("Bz", "平滩水位河槽宽度", "101.52"),
-            NumberInput("Hz", "平滩水位河槽水深", "7.86"),
-            NumberInput("Q1", "河滩设计流量", "24.0"),
-            NumberInput("Ljt", "滩处桥孔净长", "11.53"),
-            NumberInput("htm", "河滩最大水深", "2.23"),
-            NumberInput("htq", "河滩平均水深", ""),
-            NumberInput("htb", "桥下河滩水深", "2.18"),
-            NumberInput("vt", "河滩设计流速", "3.1"),
-            NumberInput("L0t", "滩单孔净跨径", "30.0"),
-            ChoiceInput("sediment", "河床泥沙类型", 1, Names(kScourSedimentClasses)),
-            ChoiceInput("reach", "河段类型", 0, Names(kScourReachClasses)),
-            NumberInput("d", "泥沙平均粒径", "2"),
-            NumberInput("ρ", "含砂量", "3", "rho"),
-            NumberInput("IL", "液性指数", ""),
-            ToggleInput("cohesive", "非粘土/粘性土", 0),
+            Number("Q2", "河槽设计流量", "m^3/s", "3476.0", &In::m_dChannelDesignDischarge),
+            Number("Qc", "天然河槽流量", "m^3/s", "3190.0", &In::m_dNaturalChannelDischarge).EditableWhen(loose),
+            Number("Bc", "天然河槽宽度", "m", "108.39", &In::m_dNaturalChannelWidth).EditableWhen(loose),
+            Number("Bcg", "建桥后河槽宽", "m", "108.39", &In::m_dChannelWidthAfter).EditableWhen(loose),
+            Number("Ljc", "槽处桥孔净长", "m", "107.47", &In::m_dChannelOpening),
+            Number("λ", "阻过水面积比", "", "0.03", &In::m_dBlockedRatio).Alias("lambda").EditableWhen(loose),
+            Number("vc", "河槽设计流速", "m/s", "3.1", &In::m_dChannelVelocity),
+            Number("L0c", "槽单孔净跨径", "m", "30.0", &In::m_dChannelSpan),
+            Number("hcm", "河槽最大水深", "m", "12.39", &In::m_dChannelMaxDepth),
+            Number("hcq", "河槽平均水深", "m", "9.58", &In::m_dChannelMeanDepth),
+            Number("Bz", "平滩水位河槽宽度", "m", "101.52", &In::m_dBankfullWidth).EditableWhen(loose),
+            Number("Hz", "平滩水位河槽水深", "m", "7.86", &In::m_dBankfullDepth).EditableWhen(loose),
+            Number("Q1", "河滩设计流量", "m^3/s", "24.0", &In::m_dFloodplainDischarge),
+            Number("Ljt", "滩处桥孔净长", "m", "11.53", &In::m_dFloodplainOpening),
+            Number("htm", "河滩最大水深", "m", "2.23", &In::m_dFloodplainMaxDepth),
+            Number("htq", "河滩平均水深", "m", "", &In::m_dFloodplainMeanDepth).EditableWhen(cohesive),
+            Number("htb", "桥下河滩水深", "m", "2.18", &In::m_dFloodplainDepthAtBridge).EditableWhen(loose),
+            Number("vt", "河滩设计流速", "m/s", "3.1", &In::m_dFloodplainVelocity),
+            Number("L0t", "滩单孔净跨径", "m", "30.0", &In::m_dFloodplainSpan),
+            Choice("sediment", "河床泥沙类型", 1, Names(kScourSedimentClasses), &In::m_nSedimentClass).EditableWhen(loose),
+            // The reach class, grain size and concentration stay editable on a
+            // cohesive bed but only the non-cohesive formulas use them.
+            Choice("reach", "河段类型", 0, Names(kScourReachClasses), &In::m_nReachClass).ReadWhen(loose),
+            Number("d", "泥沙平均粒径", "mm", "2", &In::m_dGrainSize).ReadWhen(loose),
+            Number("ρ", "含砂量", "kg/m^3", "3", &In::m_dSedimentConcentration).Alias("rho").ReadWhen(loose),
+            Number("IL", "液性指数", "", "", &In::m_dLiquidityIndex).EditableWhen(cohesive),
+            PushToggle("cohesive", "", "非粘土", "粘性土", 0, &In::m_bCohesive),
         },
-        {{"hpc", "河槽一般冲刷深度"}, {"hpt", "河滩一般冲刷深度"}},
-        &Run,
-    };
+        {
+            Output("hpc", "河槽一般冲刷深度", "m", &Res::m_dChannelScour),
+            Output("hpt", "河滩一般冲刷深度", "m", &Res::m_dFloodplainScour),
+        });
     return tool;
 }
 

@@ -8,18 +8,19 @@
 
 namespace hv {
 
-// Every field the calculator can read, with the state it opens in. Which of
-// them are used is decided by ComputeBoxCulvert from the flow type and flags.
+// Every field the calculator can read (the opening state is the tool
+// description's). Which of them are used is decided by ComputeBoxCulvert from
+// the flow type and flags.
 struct BoxCulvertInput {
-    double m_dDischarge = 18.5;       // Q, m³/s
-    double m_dUpstreamDepth = 2.5;    // H, m
-    double m_dAllowedVelocity = 4.5;  // v, m/s
+    double m_dDischarge = 0.0;       // Q, m³/s
+    double m_dUpstreamDepth = 0.0;    // H, m
+    double m_dAllowedVelocity = 0.0;  // v, m/s
     double m_dLength = 0.0;           // L, m (pressure flow only)
     double m_dSpan = 0.0;             // B, m (when given)
     double m_dSlopePercent = 0.0;     // i, per cent (when given)
     double m_dHeight = 0.0;           // Hd, m (when given)
-    int m_nFlowType = kFreeSurfaceFlow;
-    int m_bRaisedInlet = 1;
+    int m_nFlowType = 0;
+    int m_bRaisedInlet = 0;
     int m_bSpanGiven = 0;
     int m_bSlopeGiven = 0;
     int m_bHeightGiven = 0;

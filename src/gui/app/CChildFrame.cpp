@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-#include "app/CDocumentView.h"
-#include "app/UiServices.h"
+#include "base/CDocumentView.h"
+#include "base/UiServices.h"
 
 namespace hv {
 

@@ -27,7 +27,5 @@ struct CDocTemplate {
 // View factories by document name ("XTF", "PLF", "DCF"), filled by RegisterDocumentViews.
 void RegisterViewFactory(const QString& docName, std::function<CDocumentView*()> factory);
 std::function<CDocumentView*()> ViewFactory(const QString& docName);
-// Registers the form view of every document type the program has (Views.cpp).
-void RegisterDocumentViews();
 
 }  // namespace hv

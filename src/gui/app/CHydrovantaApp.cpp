@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "app/CHydrovantaApp.h"
 
 #include <QApplication>
@@ -7,12 +8,12 @@
 #include <QTranslator>
 
 #include "app/CChildFrame.h"
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashDlg.h"
-#include "app/ProgramFolder.h"
-#include "app/ToolRegistry.h"
-#include "app/UiServices.h"
+#include "base/ProgramFolder.h"
+#include "base/ToolRegistry.h"
+#include "base/UiServices.h"
 
 namespace hv {
 

@@ -19,14 +19,14 @@
 
 #include "app/Artwork.h"
 #include "app/CChildFrame.h"
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "app/CHydrovantaApp.h"
 #include "app/CNewTypeDlg.h"
 #include "app/CSplashDlg.h"
 #include "app/Commands.h"
-#include "app/ProgramFolder.h"
-#include "app/ToolRegistry.h"
-#include "app/UiServices.h"
+#include "base/ProgramFolder.h"
+#include "base/ToolRegistry.h"
+#include "base/UiServices.h"
 
 namespace hv {
 

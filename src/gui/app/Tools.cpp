@@ -1,7 +1,8 @@
 // The calculator dialogs behind the 查询 and 工具 commands.
+#include "app/Features.h"
 #include "app/Commands.h"
-#include "app/ToolRegistry.h"
-#include "app/UiServices.h"
+#include "base/ToolRegistry.h"
+#include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
 #include "bridge/CGeneralScourDlg.h"
 #include "culvert/CBoxCulvertDlg.h"

@@ -1,4 +1,5 @@
 // The form view of each document type.
+#include "app/Features.h"
 #include "app/CDocTemplate.h"
 #include "frequency/CPLFVw.h"
 #include "survey/CDCFVw.h"

@@ -4,13 +4,13 @@
 
 #include <QDialog>
 
-#include "app/CalculatorSupport.h"
-
 namespace Ui {
 class CBoxCulvertDlg;
 }
 
 namespace hv {
+
+class CalculatorBinding;
 
 class CBoxCulvertDlg : public QDialog {
     Q_OBJECT
@@ -18,22 +18,11 @@ public:
     explicit CBoxCulvertDlg(QWidget* parent = nullptr);
     ~CBoxCulvertDlg() override;
 
-    const CalculatorBinding& Binding() const { return m_binding; }
-
-public slots:
-    // "计 算": computes and writes the results; the dialog stays open.
-    void compute();
-
-private slots:
-    // Pressure flow locks span and slope on "自定" and opens the length field.
-    void onFlowTypeChanged(int flowType);
-    void onSpanToggled(bool given);
-    void onSlopeToggled(bool given);
-    void onHeightToggled(bool given);
+    CalculatorBinding& Binding() const { return *m_binding; }
 
 private:
     std::unique_ptr<::Ui::CBoxCulvertDlg> m_ui;
-    CalculatorBinding m_binding;
+    CalculatorBinding* m_binding;
 };
 
 }  // namespace hv

@@ -2,8 +2,8 @@
 
 #include <QButtonGroup>
 
-#include "app/DialogSupport.h"
-#include "app/UiServices.h"
+#include "base/DialogSupport.h"
+#include "base/UiServices.h"
 #include "common/TextNumber.h"
 #include "drawing/GbkLengthValidator.h"
 #include "ui_CDrawParamDlg.h"

@@ -1,8 +1,8 @@
 #include "drawing/ExportDrawing.h"
 
-#include "app/CDocumentView.h"
-#include "app/ProgramFolder.h"
-#include "app/UiServices.h"
+#include "base/CDocumentView.h"
+#include "base/ProgramFolder.h"
+#include "base/UiServices.h"
 #include "drawing/CDrawParamDlg.h"
 #include "drawing/DrawingFill.h"
 #include "drawing/DrawingParams.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "frequency/CPLFDoc.h"
 
 namespace Ui {

@@ -7,9 +7,9 @@
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 
-#include "app/DialogSupport.h"
-#include "app/ProgramFolder.h"
-#include "app/UiServices.h"
+#include "base/DialogSupport.h"
+#include "base/ProgramFolder.h"
+#include "base/UiServices.h"
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"

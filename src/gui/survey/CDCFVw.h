@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "survey/CDCFDoc.h"
 
 namespace Ui {

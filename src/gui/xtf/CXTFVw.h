@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "xtf/CXTFDoc.h"
 
 namespace Ui {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "app/DialogSupport.h"
+#include "base/DialogSupport.h"
 
 namespace hv {
 

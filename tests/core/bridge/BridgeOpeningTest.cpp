@@ -8,6 +8,20 @@
 
 using namespace hv;
 
+namespace {
+// The dialog's opening values: the worked example.
+BridgeOpeningInput WorkedExample() {
+    BridgeOpeningInput x;
+    x.m_dDesignDischarge = 3500.0;
+    x.m_dUnitDischarge = 29.43;
+    x.m_dChannelWidth = 108.39;
+    x.m_dChannelDepth = 9.5;
+    x.m_nReachType = kSubStableReach;
+    x.m_bSeparable = 1;
+    return x;
+}
+}  // namespace
+
 TEST(BridgeOpening, OneFormulaPerReachType) {
     struct Case {
         const char* name;
@@ -60,7 +74,7 @@ TEST(BridgeOpening, OneFormulaPerReachType) {
          [](BridgeOpeningInput& x) { x.m_nReachType = kAlluvialFanReach; }, "inf"},
     };
     for (const Case& c : cases) {
-        BridgeOpeningInput in;
+        BridgeOpeningInput in = WorkedExample();
         c.set(in);
         const BridgeOpeningResult r = ComputeBridgeOpening(in);
         EXPECT_FALSE(r.m_strMessage) << c.name;

@@ -9,8 +9,38 @@
 
 using namespace hv;
 
+namespace {
+// The dialog's opening values: the worked example.
+GeneralScourInput WorkedExample() {
+    GeneralScourInput x;
+    x.m_dChannelDesignDischarge = 3476.0;
+    x.m_dNaturalChannelDischarge = 3190.0;
+    x.m_dNaturalChannelWidth = 108.39;
+    x.m_dChannelWidthAfter = 108.39;
+    x.m_dChannelOpening = 107.47;
+    x.m_dBlockedRatio = 0.03;
+    x.m_dChannelVelocity = 3.1;
+    x.m_dChannelSpan = 30.0;
+    x.m_dChannelMaxDepth = 12.39;
+    x.m_dChannelMeanDepth = 9.58;
+    x.m_dBankfullWidth = 101.52;
+    x.m_dBankfullDepth = 7.86;
+    x.m_dFloodplainDischarge = 24.0;
+    x.m_dFloodplainOpening = 11.53;
+    x.m_dFloodplainMaxDepth = 2.23;
+    x.m_dFloodplainDepthAtBridge = 2.18;
+    x.m_dFloodplainVelocity = 3.1;
+    x.m_dFloodplainSpan = 30.0;
+    x.m_nSedimentClass = 1;
+    x.m_nReachClass = 0;
+    x.m_dGrainSize = 2.0;
+    x.m_dSedimentConcentration = 3.0;
+    return x;
+}
+}  // namespace
+
 TEST(GeneralScour, NonCohesiveBedTakesTheLargestChannelEstimate) {
-    const GeneralScourResult d = ComputeGeneralScour({});
+    const GeneralScourResult d = ComputeGeneralScour(WorkedExample());
     EXPECT_EQ(Fmt3(d.m_dHp1), "13.054");
     EXPECT_EQ(Fmt3(d.m_dHp2), "15.076");
     EXPECT_EQ(Fmt3(d.m_dHp3), "13.220");
@@ -37,7 +67,7 @@ TEST(GeneralScour, NonCohesiveBedTakesTheLargestChannelEstimate) {
          [](GeneralScourInput& x) { x.m_dLiquidityIndex = 5; x.m_dFloodplainMeanDepth = 0.1; }, "15.076", "3.007"},
     };
     for (const Case& c : cases) {
-        GeneralScourInput in;
+        GeneralScourInput in = WorkedExample();
         c.set(in);
         const GeneralScourResult r = ComputeGeneralScour(in);
         EXPECT_FALSE(r.m_strMessage) << c.name;
@@ -48,7 +78,7 @@ TEST(GeneralScour, NonCohesiveBedTakesTheLargestChannelEstimate) {
 
 TEST(GeneralScour, BoundariesOfConcentrationAndSpan) {
     auto hp1 = [](double rho, double span) {
-        GeneralScourInput x;
+        GeneralScourInput x = WorkedExample();
         x.m_dSedimentConcentration = rho;
         x.m_dChannelSpan = span;
         return ComputeGeneralScour(x).m_dHp1;
@@ -62,7 +92,7 @@ TEST(GeneralScour, BoundariesOfConcentrationAndSpan) {
 }
 
 TEST(GeneralScour, CohesiveBedChecksTheLiquidityIndex) {
-    GeneralScourInput in;
+    GeneralScourInput in = WorkedExample();
     in.m_bCohesive = 1;
     in.m_dFloodplainMeanDepth = 2.0;
     in.m_dLiquidityIndex = 0.5;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,33 +13,69 @@ using namespace hv;
 using namespace hv::calc;
 
 namespace {
-// The output fields as shown, "key=text ...".
+// The output fields as shown, "key=text ...", or the message that stopped it.
 std::string Shown(const CalcTool& tool, const Outcome& o) {
     if (o.m_strMessage) return "message:" + *o.m_strMessage;
     std::string s;
     for (const OutputSpec& out : tool.m_aOutputs) {
         auto it = o.m_values.find(out.m_strKey);
-        s += out.m_strKey + "=" + (it == o.m_values.end() ? "missing" : Fmt3(it->second)) + " ";
+        s += out.m_strKey + "=" + (it == o.m_values.end() ? "missing" : ShownText(out, it->second)) + " ";
     }
+    if (o.m_strNotice) s += "notice:" + *o.m_strNotice;
     return s;
 }
 
-// Every combination of list entries and toggle states of a tool.
+int Positions(const InputSpec& in) {
+    return in.m_nKind == InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+}
+
+// Every state a user can bring the lists and toggles into (locks applied),
+// each once.
 std::vector<InputValues> AllStates(const CalcTool& tool, const InputValues& base) {
     std::vector<InputValues> states = {base};
     for (const InputSpec& in : tool.m_aInputs) {
-        if (in.m_nKind == InputKind::Number) continue;
-        const int n = in.m_nKind == InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+        if (in.m_nKind != InputKind::Choice && in.m_nKind != InputKind::Toggle) continue;
         std::vector<InputValues> next;
         for (const InputValues& s : states)
-            for (int k = 0; k < n; ++k) {
-                InputValues t = s;
+            for (int k = 0; k < Positions(in); ++k) {
+                InputValues t = tool.WithLocks(s);
                 t.Set(in.m_strKey, std::to_string(k));
-                next.push_back(t);
+                t = tool.WithLocks(t);
+                if (std::find(next.begin(), next.end(), t) == next.end()) next.push_back(t);
             }
         states = next;
     }
     return states;
+}
+
+// Other values of one input: small and large steps of a number (across
+// thresholds such as concentration classes), the other positions of a list.
+std::vector<std::string> OtherValues(const InputSpec& in, const InputValues& s) {
+    std::vector<std::string> values;
+    if (in.m_nKind == InputKind::Number) {
+        for (double f : {1.1, 0.1, 10.0}) values.push_back(Format("%.6f", s.Number(in.m_strKey) * f + 0.037));
+    } else if (in.m_nKind == InputKind::Text) {
+        values.push_back(s.Text(in.m_strKey) + "x");
+    } else {
+        for (int k = 0; k < Positions(in); ++k)
+            if (k != s.Index(in.m_strKey)) values.push_back(std::to_string(k));
+    }
+    return values;
+}
+
+// The state with every empty number field given a plain value, so that a
+// formula has something to work on: the first of a few values with which the
+// state computes, so that an input is not judged on a refusal.
+InputValues Filled(const CalcTool& tool, const InputValues& state) {
+    InputValues first;
+    for (const char* fill : {"0.5", "3", "1", "10"}) {
+        InputValues v = state;
+        for (const InputSpec& in : tool.m_aInputs)
+            if (in.m_nKind == InputKind::Number && in.m_strDefault.empty()) v.Set(in.m_strKey, fill);
+        if (!tool.Run(v).m_strMessage) return v;
+        if (first == InputValues()) first = v;
+    }
+    return first;
 }
 }  // namespace
 
@@ -61,6 +99,19 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
             }
             if (in.m_nKind == InputKind::Toggle) {
                 EXPECT_TRUE(in.m_strDefault == "0" || in.m_strDefault == "1");
+                EXPECT_TRUE(in.m_aChoices.empty() || in.m_aChoices.size() == 2) << in.m_strKey;
+            }
+            // Conditions name lists and toggles of this tool, at positions they have.
+            for (const Condition* c : {&in.m_editable, &in.ReadWhen()})
+                for (const auto& alt : c->m_aAnyOf)
+                    for (const auto& [key, positions] : alt) {
+                        const InputSpec* on = tool->FindInput(key);
+                        ASSERT_NE(on, nullptr) << in.m_strKey << " depends on unknown " << key;
+                        EXPECT_NE(on->m_nKind, InputKind::Number) << key;
+                        for (int p : positions) EXPECT_TRUE(p >= 0 && p < Positions(*on)) << key << "=" << p;
+                    }
+            if (in.m_lock) {
+                EXPECT_EQ(in.m_nKind, InputKind::Toggle) << in.m_strKey;
             }
         }
         std::set<std::string> outs;
@@ -74,41 +125,82 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
     EXPECT_EQ(FindCalcTool("no-such-tool"), nullptr);
 }
 
-// Each input must reach the computation: for every input there is a state of
-// the lists and toggles in which changing it changes what is shown. This
-// catches a key that the description names but its computation never reads.
-TEST(CalcTool, EveryInputReachesTheComputation) {
+// An input the description says is read reaches the computation: for every
+// setting of the lists and toggles its condition names, there is a state in
+// which some change of it changes what is shown (a maximum of several
+// estimates may hide it in others). An input it says is not read has no
+// effect whatever it holds, in every state. A number field read in a state is
+// also editable in it. This catches a description whose conditions disagree
+// with what its computation actually uses.
+TEST(CalcTool, ExactlyTheInputsReadInAStateReachTheComputation) {
     for (const CalcTool* tool : AllCalcTools()) {
         SCOPED_TRACE(tool->m_strName);
-        InputValues base = tool->Defaults();
-        for (const InputSpec& in : tool->m_aInputs)
-            if (in.m_nKind == InputKind::Number && in.m_strDefault.empty()) base.Set(in.m_strKey, "0.5");
-        const std::vector<InputValues> states = AllStates(*tool, base);
-        for (const InputSpec& in : tool->m_aInputs) {
-            bool reaches = false;
-            for (const InputValues& s : states) {
-                std::vector<InputValues> changes;
-                if (in.m_nKind == InputKind::Number) {
-                    // a small step, and steps across thresholds such as the concentration classes
-                    for (double f : {1.1, 0.1, 10.0}) {
+        // per input: the settings of the controls its condition names → reached
+        std::map<std::string, std::map<std::string, bool>> reached;
+        for (const InputValues& state : AllStates(*tool, tool->Defaults())) {
+            const InputValues s = Filled(*tool, state);
+            const std::string before = Shown(*tool, tool->Run(s));
+            for (const InputSpec& in : tool->m_aInputs) {
+                if (tool->IsRead(in, s)) {
+                    if (in.m_lock && in.m_lock->Holds(s)) continue;  // held: the user cannot change it
+                    std::string setting;
+                    for (const InputSpec& other : tool->m_aInputs)
+                        if (in.ReadWhen().Mentions(other.m_strKey))
+                            setting += other.m_strKey + "=" + s.Text(other.m_strKey) + " ";
+                    bool& reaches = reached[in.m_strKey][setting];
+                    for (const std::string& v : OtherValues(in, s)) {
                         InputValues c = s;
-                        c.Set(in.m_strKey, Format("%.6f", s.Number(in.m_strKey) * f + 0.037));
-                        changes.push_back(c);
+                        c.Set(in.m_strKey, v);
+                        reaches = reaches || Shown(*tool, tool->Run(c)) != before;
                     }
-                } else {
-                    InputValues c = s;
-                    const int n = in.m_nKind == InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
-                    c.Set(in.m_strKey, std::to_string((s.Index(in.m_strKey) + 1) % n));
-                    changes.push_back(c);
+                    if (in.m_nKind == InputKind::Number) {
+                        EXPECT_TRUE(tool->IsEditable(in, s)) << in.m_strKey << " is read but read-only";
+                    }
+                } else if (in.m_nKind == InputKind::Number || in.m_nKind == InputKind::Text) {
+                    for (const char* junk : {"123.4", "-7", "abc", ""}) {
+                        InputValues c = s;
+                        c.Set(in.m_strKey, junk);
+                        EXPECT_EQ(Shown(*tool, tool->Run(c)), before) << in.m_strKey << "=" << junk;
+                    }
                 }
-                const std::string before = Shown(*tool, tool->Run(s));
-                for (const InputValues& c : changes)
-                    if (Shown(*tool, tool->Run(c)) != before) reaches = true;
-                if (reaches) break;
             }
-            EXPECT_TRUE(reaches) << in.m_strKey;
         }
+        for (const auto& [key, settings] : reached)
+            for (const auto& [setting, reaches] : settings)
+                EXPECT_TRUE(reaches) << key << " is read but changes nothing with " << setting;
     }
+}
+
+// Pressure flow holds the span and slope toggles on "自定"; leaving it gives
+// them back to the user.
+TEST(CalcTool, LocksHoldTheirTogglesWhateverIsGiven) {
+    const CalcTool& box = *FindCalcTool("box-culvert");
+    InputValues v = box.Defaults();
+    v.Set("type", "2");
+    v.Set("B_user", "0");
+    const InputValues held = box.WithLocks(v);
+    EXPECT_EQ(held.Text("B_user"), "1");
+    EXPECT_EQ(held.Text("i_user"), "1");
+    EXPECT_EQ(held.Text("Hd_user"), "0");
+    const InputSpec& bUser = *box.FindInput("B_user");
+    EXPECT_FALSE(box.IsEditable(bUser, held));
+    v.Set("type", "1");
+    EXPECT_TRUE(box.IsEditable(bUser, box.WithLocks(v)));
+    EXPECT_EQ(box.WithLocks(v).Text("B_user"), "0");
+}
+
+TEST(CalcTool, ConditionsCombine) {
+    InputValues v;
+    v.Set("a", "1");
+    v.Set("b", "0");
+    EXPECT_TRUE(Condition{}.Holds(v));
+    EXPECT_TRUE(When("a", {0, 1}).Holds(v));
+    EXPECT_FALSE(When("a", {2}).Holds(v));
+    EXPECT_TRUE((When("a", {1}) && When("b", {0})).Holds(v));
+    EXPECT_FALSE((When("a", {1}) && When("b", {1})).Holds(v));
+    EXPECT_TRUE((When("a", {2}) || When("b", {0})).Holds(v));
+    EXPECT_FALSE((When("a", {1, 2}) && When("a", {2})).Holds(v));  // the positions in common
+    EXPECT_TRUE(((When("a", {2}) || When("b", {0})) && When("a", {1})).Holds(v));
 }
 
 TEST(CalcTool, AssignmentsFromTheCommandLine) {
@@ -142,12 +234,12 @@ TEST(CalcTool, AssignmentsFromTheCommandLine) {
     };
     for (const Case& c : cases) {
         InputValues v = c.tool->Defaults();
-        std::string error;
-        EXPECT_EQ(ApplyAssignment(*c.tool, c.arg, v, error), c.ok) << c.arg;
+        const std::optional<std::string> error = ApplyAssignment(*c.tool, c.arg, v);
+        EXPECT_EQ(!error, c.ok) << c.arg;
         if (c.ok) {
             EXPECT_EQ(v.Text(c.key), c.stored) << c.arg;
         } else {
-            EXPECT_FALSE(error.empty()) << c.arg;
+            EXPECT_FALSE(error->empty()) << c.arg;
         }
     }
 }

@@ -11,6 +11,19 @@
 using namespace hv;
 
 namespace {
+// The dialog's opening values: the worked example.
+BoxCulvertInput WorkedExample() {
+    BoxCulvertInput x;
+    x.m_dDischarge = 18.5;
+    x.m_dUpstreamDepth = 2.5;
+    x.m_dAllowedVelocity = 4.5;
+    x.m_nFlowType = kFreeSurfaceFlow;
+    x.m_bRaisedInlet = 1;
+    return x;
+}
+}  // namespace
+
+namespace {
 // The twelve fields as the form shows them, in the order it writes them.
 std::string Shown(const BoxCulvertResult& r) {
     std::string s;
@@ -56,7 +69,7 @@ TEST(BoxCulvert, ComputesEachFlowType) {
          "2.500 0.000 1.930 2.960 1.609 3.887 0.547 1.448 4.319 0.809 0.000 0.000"},
     };
     for (const Case& c : cases) {
-        BoxCulvertInput in;
+        BoxCulvertInput in = WorkedExample();
         c.set(in);
         const BoxCulvertResult r = ComputeBoxCulvert(in);
         EXPECT_FALSE(r.m_strMessage) << c.name;
@@ -65,7 +78,7 @@ TEST(BoxCulvert, ComputesEachFlowType) {
 }
 
 TEST(BoxCulvert, PressureFlowRefusesAnUnsubmergedInlet) {
-    BoxCulvertInput in;
+    BoxCulvertInput in = WorkedExample();
     in.m_nFlowType = kPressureFlow;
     in.m_dSpan = 2.0;  // Hd = 2.056; raised inlet 2.878 > 0.87·2.5 = 2.175
     BoxCulvertResult r = ComputeBoxCulvert(in);

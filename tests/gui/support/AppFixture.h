@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 #include "app/CHydrovantaApp.h"
 #include "app/CMainFrame.h"
 #include "support/ScriptedUi.h"

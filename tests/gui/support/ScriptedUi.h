@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 namespace hv::test {
 

@@ -1,4 +1,4 @@
-#include "app/DialogSupport.h"
+#include "base/DialogSupport.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 // The 查询 and 工具 commands open one calculator dialog each. Dialogs are
-// registered here by command id (RegisterAllTools); a command with no dialog
+// registered here by command id (by the shell at start-up); a command with no dialog
 // registered yet is shown disabled.
 #include <functional>
 
@@ -14,7 +14,5 @@ void RegisterTool(int commandId, ToolOpener opener);
 bool HasTool(int commandId);
 // Opens the dialog of a command modally; false when none is registered.
 bool RunTool(int commandId, QWidget* parent);
-// Registers every calculator dialog of the program (Tools.cpp).
-void RegisterAllTools();
 
 }  // namespace hv

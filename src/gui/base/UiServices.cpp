@@ -1,4 +1,4 @@
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "app/ReportWindow.h"
+#include "base/ReportWindow.h"
 
 namespace hv {
 

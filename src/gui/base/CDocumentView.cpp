@@ -1,8 +1,8 @@
-#include "app/CDocumentView.h"
+#include "base/CDocumentView.h"
 
-#include "app/ProgramFolder.h"
-#include "app/ToolRegistry.h"
-#include "app/UiServices.h"
+#include "base/ProgramFolder.h"
+#include "base/ToolRegistry.h"
+#include "base/UiServices.h"
 #include "common/FileIo.h"
 #include "common/Report.h"
 

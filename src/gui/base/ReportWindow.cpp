@@ -1,4 +1,4 @@
-#include "app/ReportWindow.h"
+#include "base/ReportWindow.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "app/ToolRegistry.h"
+#include "base/ToolRegistry.h"
 
 #include <map>
 

@@ -1,0 +1,100 @@
+#pragma once
+// Ties a calculator dialog to its tool description in core (calc/CalcTool.h).
+// The binding finds the dialog's controls by object name from the keys of the
+// description, writes the opening state, keeps every field's editable state
+// and every held toggle in line with the lists and toggles, and runs "计 算"
+// through the description, so the dialog and the command line read and show
+// the same things.
+//
+// Object names, for a key K (or its alias), tried as K and with the first
+// letter capitalised:
+//   number field, written output     editK            (editQ, editHd, editLambda)
+//   drop-down list                   comboK or listK  (comboType, listSediment)
+//   option group                     radioK0, radioK1, … in the order of the entries
+//   check box / push-like toggle     checkK or toggleK (checkRaised, toggleB_user)
+//   grid of an output of rows        gridK            (a QTableWidget)
+//   unit caption beside a field      unitK            (checked against the description)
+// Buttons "buttonCompute" (计 算) and "buttonClose" (关 闭) are connected too.
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include "calc/CalcTool.h"
+
+class QAbstractButton;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace hv {
+
+class CalculatorBinding : public QObject {
+    Q_OBJECT
+public:
+    // Call after the dialog's form is set up: binds every control, writes the
+    // opening state and applies the editable states.
+    CalculatorBinding(const calc::CalcTool& tool, QDialog* dialog);
+
+    // A text input (such as a grid's rows as one line) is read through a
+    // function the dialog gives.
+    void SetTextSource(const std::string& key, std::function<std::string()> source);
+
+    // The controls as the computation reads them.
+    calc::InputValues Read() const;
+    // "计 算": runs the tool on the controls. A message that stops the
+    // computation is shown and every field keeps its text; otherwise each
+    // output is written as the description shows it, then a notice, if any,
+    // is shown. Returns false when stopped.
+    bool Compute();
+    // Held toggles and editable states for the current lists and toggles;
+    // changedKey is the control just changed (empty: all).
+    void ApplyStates(const std::string& changedKey = {});
+
+    // The control of an input (field, list, first option, toggle) or the field
+    // of an output; nullptr when there is none.
+    QWidget* Control(const std::string& key) const;
+    QWidget* OutputControl(const std::string& key) const;
+    // The button of one entry of an option group; nullptr for other inputs.
+    QAbstractButton* Option(const std::string& key, int position) const;
+
+    // What does not match the description: keys without a control, controls
+    // of the wrong kind, list entries, captions or units that differ. Empty
+    // when the dialog is complete.
+    QStringList Problems() const;
+
+    const calc::CalcTool& Tool() const { return m_tool; }
+
+private:
+    struct BoundInput {
+        QLineEdit* edit = nullptr;
+        QComboBox* list = nullptr;
+        QList<QAbstractButton*> options;
+        QAbstractButton* toggle = nullptr;
+        QLabel* unit = nullptr;
+    };
+    struct BoundOutput {
+        QLineEdit* edit = nullptr;
+        QTableWidget* grid = nullptr;
+        QLabel* unit = nullptr;
+    };
+    template <class W>
+    W* Find(const char* prefix, const std::string& key, const std::string& alias) const;
+    void Bind();
+    void WriteOpeningState();
+
+    const calc::CalcTool& m_tool;
+    QDialog* m_dialog;
+    std::map<std::string, BoundInput> m_inputs;
+    std::map<std::string, BoundOutput> m_outputs;
+    std::map<std::string, std::function<std::string()>> m_textSources;
+    bool m_applying = false;
+};
+
+}  // namespace hv

@@ -1,0 +1,112 @@
+#pragma once
+// Drives a calculator dialog as a user does: opened from its menu entry in a
+// document window, fields typed, lists chosen with the keyboard, toggles and
+// buttons clicked; the controls are found through the dialog's binding by the
+// keys of its tool description.
+#include <functional>
+#include <string>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/CMainFrame.h"
+#include "app/Commands.h"
+#include "base/CalculatorBinding.h"
+#include "support/AppFixture.h"
+#include "support/UserActions.h"
+
+namespace hv::test {
+
+class CalculatorDriver {
+public:
+    CalculatorDriver(QDialog& dialog, CalculatorBinding& binding) : m_dialog(dialog), m_binding(binding) {}
+
+    QDialog& dialog() const { return m_dialog; }
+    CalculatorBinding& binding() const { return m_binding; }
+    const calc::CalcTool& tool() const { return m_binding.Tool(); }
+
+    QWidget* control(const std::string& key) const {
+        QWidget* w = m_binding.Control(key);
+        if (!w) w = m_binding.OutputControl(key);
+        if (!w) qWarning("no control for %s", key.c_str());
+        return w;
+    }
+    QLineEdit* field(const std::string& key) const { return qobject_cast<QLineEdit*>(control(key)); }
+    QAbstractButton* toggle(const std::string& key) const { return qobject_cast<QAbstractButton*>(control(key)); }
+    QComboBox* list(const std::string& key) const { return qobject_cast<QComboBox*>(control(key)); }
+    QPushButton* button(const char* name) const { return m_dialog.findChild<QPushButton*>(name); }
+
+    // The text a field shows (input or result).
+    QString text(const std::string& key) const { return field(key) ? field(key)->text() : QString(); }
+    // The texts of the outputs, in the order the dialog writes them.
+    QStringList results() const {
+        QStringList t;
+        for (const calc::OutputSpec& out : tool().m_aOutputs) t << text(out.m_strKey);
+        return t;
+    }
+    bool editable(const std::string& key) const {
+        if (QLineEdit* e = field(key)) return !e->isReadOnly();
+        QWidget* w = control(key);
+        return w && w->isEnabled();
+    }
+
+    void type(const std::string& key, const QString& text) const { TypeInto(field(key), text); }
+    void click(const std::string& key) const { QTest::mouseClick(toggle(key), Qt::LeftButton); }
+    // Chooses a list entry (drop-down by keyboard, option group by click).
+    void choose(const std::string& key, int position) const {
+        if (QComboBox* c = list(key)) {
+            c->setFocus();
+            for (int n = 0; n < 200 && c->currentIndex() < position; ++n) QTest::keyClick(c, Qt::Key_Down);
+            for (int n = 0; n < 200 && c->currentIndex() > position; ++n) QTest::keyClick(c, Qt::Key_Up);
+            return;
+        }
+        QAbstractButton* option = m_binding.Option(key, position);
+        QVERIFY(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+    }
+    void compute() const { QTest::mouseClick(button("buttonCompute"), Qt::LeftButton); }
+    void close() const { QTest::mouseClick(button("buttonClose"), Qt::LeftButton); }
+
+    // Every field's text, to see that a refusal changed nothing.
+    QStringList allFieldTexts() const {
+        QStringList t;
+        for (QLineEdit* e : m_dialog.findChildren<QLineEdit*>()) t << e->objectName() + "=" + e->text();
+        return t;
+    }
+
+private:
+    QDialog& m_dialog;
+    CalculatorBinding& m_binding;
+};
+
+// Opens the dialog of a 查询/工具 command from the menu of a new XTF window and
+// runs script on it while it is shown. menuText is the entry as the menu shows
+// it (with its accelerator), title the dialog's caption.
+inline void RunCalculator(AppFixture& f, int commandId, const QString& menuText, const QString& title,
+                          const std::function<void(CalculatorDriver&)>& script) {
+    f.frame()->MenuAction(kCmdNewXtf)->trigger();
+    bool ran = false;
+    f.ui.modalScripts.push_back([&](QDialog& d) {
+        ran = true;
+        auto* binding = d.findChild<CalculatorBinding*>();
+        if (!binding) return int(QDialog::Rejected);
+        d.show();
+        if (QTest::qWaitForWindowExposed(&d)) {
+            CalculatorDriver driver(d, *binding);
+            script(driver);
+        }
+        return d.result();
+    });
+    QAction* entry = f.frame()->MenuAction(commandId);
+    QVERIFY(entry && entry->isEnabled());
+    if (!menuText.isEmpty()) QCOMPARE(entry->text(), menuText);
+    entry->trigger();
+    QVERIFY(ran);
+    QCOMPARE(f.ui.modalTitles.last(), title);
+}
+
+}  // namespace hv::test
