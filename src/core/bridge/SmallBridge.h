@@ -11,9 +11,9 @@ namespace hv {
 // Abutment forms of the list "桥台形状", in its order; each is a column of the
 // free-outflow table and a factor on the submerged unit length.
 enum AbutmentForm : int {
-    kAbutmentBeyondCone = 0,  // 伸出锥坡以外
-    kAbutmentSplayedWings = 1,// 八字翼墙
-    kAbutmentConeFill = 2,    // 锥坡填土
+    kAbutmentBeyondCone = 0,    // 伸出锥坡以外
+    kAbutmentSplayedWings = 1,  // 八字翼墙
+    kAbutmentConeFill = 2,      // 锥坡填土
 };
 inline constexpr std::array<const char*, 3> kAbutmentFormNames = {"伸出锥坡以外", "八字翼墙", "锥坡填土"};
 // Factor on the submerged unit length, which is tabled for 八字翼墙.
