@@ -19,7 +19,6 @@ import re
 import sys
 
 HEADING = "Channel and floodplain roughness queries"
-DEFAULT_DOC = "/work/shared/spec.md"
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_OUT = os.path.join(ROOT, "src", "core", "bridge", "RoughnessData.cpp")
 
@@ -253,7 +252,7 @@ def generate(d):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--doc", default=DEFAULT_DOC, help="the design document (Markdown)")
+    ap.add_argument("--doc", required=True, help="the design document (Markdown)")
     ap.add_argument("--out", default=DEFAULT_OUT)
     ap.add_argument("--check", action="store_true", help="compare with --out instead of writing it")
     a = ap.parse_args()

@@ -13,15 +13,17 @@ Each is checked against what the document prints before it is changed, so a
 revised document makes this script stop instead of silently overriding it.
 
 Usage (run by a developer, not by the build):
-    python3 scripts/gen_small_bridge_tables.py [DOCUMENT] [OUTPUT]
-DOCUMENT defaults to /work/shared/spec.md, OUTPUT to
+    python3 scripts/gen_small_bridge_tables.py DOCUMENT [OUTPUT]
+DOCUMENT is the design document (Markdown); OUTPUT defaults to
 src/core/bridge/SmallBridgeTables.cpp beside this script's folder.
 """
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DOCUMENT = sys.argv[1] if len(sys.argv) > 1 else "/work/shared/spec.md"
+if len(sys.argv) < 2:
+    sys.exit("usage: gen_small_bridge_tables.py DOCUMENT [OUTPUT]")
+DOCUMENT = sys.argv[1]
 OUTPUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "src", "core", "bridge", "SmallBridgeTables.cpp")
 
 FORMS = ["伸出锥坡以外", "八字翼墙", "锥坡填土"]

@@ -67,8 +67,8 @@ std::string ConditionText(const calc::Condition& c) {
     return text;
 }
 
-OrderedJson OutputJson(const calc::OutputSpec& spec, const calc::OutputValue& value) {
-    switch (spec.m_nKind) {
+OrderedJson OutputJson(const calc::OutputSpec& output, const calc::OutputValue& value) {
+    switch (output.m_nKind) {
     case calc::OutputKind::Number: return NumberOrText(value.m_dNumber);
     case calc::OutputKind::Integer: return std::isfinite(value.m_dNumber) ? OrderedJson(static_cast<long long>(value.m_dNumber))
                                                                         : OrderedJson(Fmt3(value.m_dNumber));

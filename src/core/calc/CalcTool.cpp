@@ -60,8 +60,8 @@ Condition operator||(const Condition& a, const Condition& b) {
     return c;
 }
 
-std::string ShownText(const OutputSpec& spec, const OutputValue& value) {
-    switch (spec.m_nKind) {
+std::string ShownText(const OutputSpec& output, const OutputValue& value) {
+    switch (output.m_nKind) {
     case OutputKind::Number: return Fmt3(value.m_dNumber);
     case OutputKind::Integer:
         if (!std::isfinite(value.m_dNumber) || std::fabs(value.m_dNumber) > 2e9) return Fmt3(value.m_dNumber);

@@ -113,7 +113,7 @@ struct Outcome {
 
 // An output's value as its field shows it ("%.3f", "%d", the word; rows one
 // per line with tab-separated cells).
-std::string ShownText(const OutputSpec& spec, const OutputValue& value);
+std::string ShownText(const OutputSpec& output, const OutputValue& value);
 
 struct CalcTool {
     std::string m_strName;   // command-line name, e.g. "box-culvert"
