@@ -85,7 +85,8 @@ private:
 
 // Opens the dialog of a 查询/工具 command from the menu of a new XTF window and
 // runs script on it while it is shown. menuText is the entry as the menu shows
-// it (with its accelerator), title the dialog's caption.
+// it (with its accelerator), title the dialog's caption; either is checked
+// only when given.
 inline void RunCalculator(AppFixture& f, int commandId, const QString& menuText, const QString& title,
                           const std::function<void(CalculatorDriver&)>& script) {
     f.frame()->MenuAction(kCmdNewXtf)->trigger();
@@ -106,7 +107,7 @@ inline void RunCalculator(AppFixture& f, int commandId, const QString& menuText,
     if (!menuText.isEmpty()) QCOMPARE(entry->text(), menuText);
     entry->trigger();
     QVERIFY(ran);
-    QCOMPARE(f.ui.modalTitles.last(), title);
+    if (!title.isEmpty()) QCOMPARE(f.ui.modalTitles.last(), title);
 }
 
 }  // namespace hv::test

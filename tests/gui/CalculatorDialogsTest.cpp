@@ -1,0 +1,113 @@
+// Every calculator dialog of the 查询 and 工具 menus against its tool
+// description, driven as a user would: it opens in the description's opening
+// state with every control the description names; in every state the user can
+// bring its lists and toggles into, exactly the fields the description calls
+// editable are editable and the held toggles are held; and "计 算" shows what
+// the computation (and so the command line) gives for the same inputs.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "base/ToolRegistry.h"
+#include "support/CalculatorDriver.h"
+
+using namespace hv;
+using namespace hv::test;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The state of the dialog's lists and toggles, as the description reads them.
+calc::InputValues StateOf(const CalculatorDriver& d) { return d.binding().Read(); }
+
+// Brings one list or toggle to a position, as a user would; false when the
+// control is disabled (the user cannot).
+bool SetControl(const CalculatorDriver& d, const calc::InputSpec& in, int position) {
+    QWidget* w = d.control(in.m_strKey);
+    if (!w || !w->isEnabled()) return false;
+    if (in.m_nKind == calc::InputKind::Toggle) {
+        if (d.toggle(in.m_strKey)->isChecked() != (position != 0)) d.click(in.m_strKey);
+    } else {
+        if (auto* option = d.binding().Option(in.m_strKey, position); option && !option->isEnabled()) return false;
+        d.choose(in.m_strKey, position);
+    }
+    return true;
+}
+
+// What the dialog must show for the current state: editable fields, held toggles.
+void CheckStates(const CalculatorDriver& d, const QString& where) {
+    const calc::InputValues state = StateOf(d);
+    for (const calc::InputSpec& in : d.tool().m_aInputs) {
+        const bool expected = d.tool().IsEditable(in, state);
+        QVERIFY2(d.editable(in.m_strKey) == expected, qPrintable(where + ": " + Q(in.m_strKey)));
+        if (in.m_lock && in.m_lock->Holds(state))
+            QVERIFY2(state.Index(in.m_strKey) == in.m_nLockValue, qPrintable(where + ": held " + Q(in.m_strKey)));
+    }
+}
+
+// The fields the computation writes, as core shows them for these inputs.
+QStringList Expected(const calc::CalcTool& tool, const calc::InputValues& values, QString* message) {
+    const calc::Outcome o = tool.Run(values);
+    QStringList t;
+    if (o.m_strMessage) {
+        *message = Q(*o.m_strMessage);
+        return t;
+    }
+    for (const calc::OutputSpec& out : tool.m_aOutputs) t << Q(calc::ShownText(out, o.m_values.at(out.m_strKey)));
+    return t;
+}
+}  // namespace
+
+class CalculatorDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyDialogFollowsItsDescription() {
+        int dialogs = 0;
+        std::vector<int> commands = QueryCommands();
+        commands.insert(commands.end(), ToolCommands().begin(), ToolCommands().end());
+        for (int id : commands) {
+            AppFixture f;
+            if (!HasTool(id)) continue;
+            RunCalculator(f, id, {}, {}, [&](CalculatorDriver& d) {
+                ++dialogs;
+                const QString name = Q(d.tool().m_strName);
+                QCOMPARE(d.dialog().windowTitle(), Q(d.tool().m_strTitle));
+                QVERIFY2(d.binding().Problems().isEmpty(), qPrintable(name + ": " + d.binding().Problems().join("; ")));
+                // Opening state.
+                QCOMPARE(StateOf(d), d.tool().WithLocks(d.tool().Defaults()));
+                CheckStates(d, name + " opening");
+
+                // Every list entry and toggle position, one control at a time, and
+                // back: the states follow each change.
+                for (const calc::InputSpec& in : d.tool().m_aInputs) {
+                    if (in.m_nKind != calc::InputKind::Choice && in.m_nKind != calc::InputKind::Toggle) continue;
+                    const int n = in.m_nKind == calc::InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+                    const int start = StateOf(d).Index(in.m_strKey);
+                    for (int k = 0; k < n; ++k) {
+                        if (!SetControl(d, in, k)) continue;
+                        CheckStates(d, name + " " + Q(in.m_strKey) + "=" + QString::number(k));
+                        // What 计 算 shows is what the computation gives.
+                        QString message;
+                        const QStringList expected = Expected(d.tool(), d.binding().Read(), &message);
+                        const QStringList fields = d.allFieldTexts();
+                        d.compute();
+                        if (!message.isEmpty()) {
+                            QCOMPARE(f.ui.lastMessage(), message);
+                            QCOMPARE(d.allFieldTexts(), fields);
+                        } else {
+                            QCOMPARE(d.results(), expected);
+                        }
+                    }
+                    SetControl(d, in, start);
+                }
+                d.close();
+            });
+        }
+        QVERIFY(dialogs >= 3);
+    }
+};
+
+QTEST_MAIN(CalculatorDialogsTest)
+#include "CalculatorDialogsTest.moc"
