@@ -23,10 +23,6 @@ int ComputeXtf(const ComputeOptions& o) {
     if (!CheckDatpakOptions(o, DrawingKind::Xtf)) return kBadInput;
     CXTFDoc doc;
     if (!LoadForCli(o.file, doc)) return kBadInput;
-    // The computation turns the points into absolute coordinates in place; the
-    // drawing data starts from the points as stored, as the form holds them.
-    const CXTFDoc stored = doc;
-
     const CrossSectionRun run = ComputeCrossSection(doc);
     if (!run.ok) {
         std::string msg = run.message;
@@ -61,11 +57,8 @@ int ComputeXtf(const ComputeOptions& o) {
         if (!WriteReportFile(o.report, text)) return kRefused;
     }
     if (!o.datpak.empty()) {
-        CXTFDoc drawing = doc;
-        drawing.m_aStations = stored.m_aStations;
-        drawing.m_aElevations = stored.m_aElevations;
         return WriteDatpak(o, DrawingKind::Xtf, [&](DrawingData& d, std::string& err) {
-            return FillXtfDrawing(d, drawing, doc.m_dDesignStage, err);
+            return FillXtfDrawing(d, doc, doc.m_dDesignStage, err);
         });
     }
     return kOk;

@@ -29,15 +29,14 @@ bool FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage, std::strin
         err = TooMany("断面点数", static_cast<long long>(n), X::kCapacity, "点");
         return false;
     }
-    CXTFDoc absolute = doc;
-    ApplyCoordinateTransform(absolute);
+    const SectionCoordinates absolute = AbsoluteCoordinates(doc);
 
     const int count = static_cast<int>(n);
     d.SetInt(DrawingData::kCount, count);
     d.SetInt(DrawingData::kKind, static_cast<std::int32_t>(DrawingKind::Xtf));
     d.SetReal(X::kStage, stage);
-    d.SetReals(X::kStations, X::kCapacity, absolute.m_aStations, count);
-    d.SetReals(X::kElevations, X::kCapacity, absolute.m_aElevations, count);
+    d.SetReals(X::kStations, X::kCapacity, absolute.xs, count);
+    d.SetReals(X::kElevations, X::kCapacity, absolute.ys, count);
     d.SetReal(X::kMeanVelocity, doc.m_dMeanVelocity);
     d.SetReal(X::kDischarge, doc.m_dDesignDischarge);
     // The document keeps discharge, area, velocity, mean depth, maximum depth,

@@ -39,7 +39,7 @@ std::string CoordinateModeText(int mode) {
     }
 }
 
-void TransformCoordinates(int mode, std::vector<double>& xs, std::vector<double>& ys) {
+SectionCoordinates AbsoluteCoordinates(int mode, std::vector<double> xs, std::vector<double> ys) {
     const std::size_t n = std::min(xs.size(), ys.size());
     switch (mode) {
     case kStationElevation:
@@ -59,10 +59,11 @@ void TransformCoordinates(int mode, std::vector<double>& xs, std::vector<double>
     default:
         break;
     }
+    return {std::move(xs), std::move(ys)};
 }
 
-void ApplyCoordinateTransform(CXTFDoc& doc) {
-    TransformCoordinates(doc.m_nCoordinateMode, doc.m_aStations, doc.m_aElevations);
+SectionCoordinates AbsoluteCoordinates(const CXTFDoc& doc) {
+    return AbsoluteCoordinates(doc.m_nCoordinateMode, doc.m_aStations, doc.m_aElevations);
 }
 
 }  // namespace hv

@@ -20,11 +20,18 @@ enum CoordinateMode {
 // The list item text of a mode ("桩号、高程模式" …); empty for a mode outside 1…4.
 std::string CoordinateModeText(int mode);
 
-// Turns entered coordinates into absolute ones in place. Any other mode leaves
-// the points as entered. Only the first min(xs.size(), ys.size()) points take part.
-void TransformCoordinates(int mode, std::vector<double>& xs, std::vector<double>& ys);
+// Absolute stations and elevations of a section.
+struct SectionCoordinates {
+    std::vector<double> xs, ys;
+};
 
-// The same on the document's point arrays.
-void ApplyCoordinateTransform(CXTFDoc& doc);
+// The absolute coordinates of entered ones: station modes sorted by station,
+// distance and height-difference modes summed from the first point. Any other
+// mode gives the points as entered. Only the first min(xs.size(), ys.size())
+// points take part; the rest are returned as they are.
+SectionCoordinates AbsoluteCoordinates(int mode, std::vector<double> xs, std::vector<double> ys);
+
+// The same for the document's points, which stay as entered.
+SectionCoordinates AbsoluteCoordinates(const CXTFDoc& doc);
 
 }  // namespace hv

@@ -268,9 +268,9 @@ CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
                               std::min(doc.m_aStations.size(), doc.m_aElevations.size())),
                        XtfFocus::SectionPoints);
 
-    ApplyCoordinateTransform(doc);
-    const std::vector<double>& xs = doc.m_aStations;
-    const std::vector<double>& ys = doc.m_aElevations;
+    const SectionCoordinates absolute = AbsoluteCoordinates(doc);
+    const std::vector<double>& xs = absolute.xs;
+    const std::vector<double>& ys = absolute.ys;
     for (std::size_t i = 0; i < xs.size(); ++i)
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
             return Refused("断面数据含有无效数值,请检查断面数据!");

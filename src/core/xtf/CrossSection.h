@@ -65,9 +65,9 @@ struct CrossSectionRun {
     bool cleared = false;
 };
 
-// Runs the computation on the document's inputs. The point arrays are turned
-// into absolute coordinates in place (as the report and the graph expect);
-// the results and m_bComputed are set on success.
+// Runs the computation on the document's inputs (the points in absolute
+// coordinates; the document keeps them as entered); the results and
+// m_bComputed are set on success.
 CrossSectionRun ComputeCrossSection(CXTFDoc& doc);
 
 // Caption of the mode button for m_nComputeMode: "水位计算流量" for 1 (stage

@@ -28,8 +28,10 @@ std::string XtfReportText(const CXTFDoc& d, const std::string& modeCaption,
     r.Printf("\t已知参数为:%s=%-10.3f\n", d.m_nComputeMode == 1 ? "设计水位" : "设计流量", d.m_dKnownValue);
     r.Printf("\t断面描述数据模式:%s\n\n", coordinateModeText.c_str());
     r.Printf("\tX\t\tY\n");
-    const std::size_t n = std::min(d.m_aStations.size(), d.m_aElevations.size());
-    for (std::size_t i = 0; i < n; ++i) r.Printf("\t%-10.3f%-10.3f\n", d.m_aStations[i], d.m_aElevations[i]);
+    // the points in absolute coordinates, whatever mode they were entered in
+    const SectionCoordinates points = AbsoluteCoordinates(d);
+    const std::size_t n = std::min(points.xs.size(), points.ys.size());
+    for (std::size_t i = 0; i < n; ++i) r.Printf("\t%-10.3f%-10.3f\n", points.xs[i], points.ys[i]);
     r.Rule(86);
 
     const auto& z = d.m_dZoneResults;  // per zone: Q, A, v, h̄, h_max, B

@@ -235,9 +235,9 @@ void CXTFVw::UpdateDrawingControls() {
 bool CXTFVw::FillDrawing(SectionDrawing& d) {
     if (ui->gridPoints->Rows() < 3) return false;
     ViewToDoc(*m_doc);
-    ApplyCoordinateTransform(*m_doc);
-    d.xs = m_doc->m_aStations;
-    d.ys = m_doc->m_aElevations;
+    SectionCoordinates absolute = AbsoluteCoordinates(*m_doc);
+    d.xs = std::move(absolute.xs);
+    d.ys = std::move(absolute.ys);
     d.leftPoints = m_doc->m_nLeftPoints;
     d.rightPoints = m_doc->m_nRightPoints;
     d.drawGrid = ui->checkDrawGrid->isChecked();
@@ -314,10 +314,8 @@ void CXTFVw::OnReport() {
     const ReportSetup setup{m_doc->m_bComputed != 0, QStringLiteral("请先计算后输出"),
                             QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"), "xtx", QStringLiteral("无法打开指定文件!")};
     ReportCommand(setup, [this] {
-        // The report lists the inputs as the form holds them and the points in
-        // absolute coordinates.
+        // The report lists the inputs as the form holds them.
         ViewToDoc(*m_doc);
-        ApplyCoordinateTransform(*m_doc);
         const int mode = m_doc->m_nCoordinateMode;
         return XtfReportText(*m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
                              m_doc->m_strFilePath, ReportDate());

@@ -36,17 +36,19 @@ TEST(CoordinateTransform, EachModeGivesAbsoluteCoordinates) {
         d.m_nCoordinateMode = c.mode;
         d.m_aStations = c.xs;
         d.m_aElevations = c.ys;
-        ApplyCoordinateTransform(d);
-        EXPECT_EQ(d.m_aStations, c.wantX);
-        EXPECT_EQ(d.m_aElevations, c.wantY);
+        const SectionCoordinates a = AbsoluteCoordinates(d);
+        EXPECT_EQ(a.xs, c.wantX);
+        EXPECT_EQ(a.ys, c.wantY);
+        // the document keeps the points as entered
+        EXPECT_EQ(d.m_aStations, c.xs);
+        EXPECT_EQ(d.m_aElevations, c.ys);
     }
 }
 
 TEST(CoordinateTransform, ArraysOfDifferentLengthOnlyTransformTheirCommonPoints) {
-    std::vector<double> xs = {3, 1, 2, 0}, ys = {30, 10};
-    TransformCoordinates(kStationElevation, xs, ys);
-    EXPECT_EQ(xs, (std::vector<double> {1, 3, 2, 0}));
-    EXPECT_EQ(ys, (std::vector<double> {10, 30}));
+    const SectionCoordinates a = AbsoluteCoordinates(kStationElevation, {3, 1, 2, 0}, {30, 10});
+    EXPECT_EQ(a.xs, (std::vector<double> {1, 3, 2, 0}));
+    EXPECT_EQ(a.ys, (std::vector<double> {10, 30}));
 }
 
 TEST(CoordinateTransform, ListItemTexts) {

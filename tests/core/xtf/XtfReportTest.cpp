@@ -32,8 +32,10 @@ CXTFDoc ReportDoc() {
     d.m_nComputeMode = 1;
     d.m_dKnownValue = 101.25;
     d.m_nCoordinateMode = 2;
-    d.m_aStations = {0, 10, 20, 30};
-    d.m_aElevations = {102, 100.5, 100.5, 102};
+    // as entered: distances and height differences, reported as the absolute
+    // stations 0, 10, 20, 30 and elevations 102, 100.5, 100.5, 102
+    d.m_aStations = {0, 10, 10, 10};
+    d.m_aElevations = {102, -1.5, 0, 1.5};
     d.m_dDesignStage = 101.25;
     d.m_dDesignDischarge = 123.4567;
     d.m_dMeanVelocity = 1.5;
