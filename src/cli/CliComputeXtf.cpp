@@ -57,8 +57,8 @@ int ComputeXtf(const ComputeOptions& o) {
         if (!WriteReportFile(o.report, text)) return kRefused;
     }
     if (!o.datpak.empty()) {
-        return WriteDatpak(o, DrawingKind::Xtf, [&](DrawingData& d, std::string& err) {
-            return FillXtfDrawing(d, doc, doc.m_dDesignStage, err);
+        return WriteDatpak(o, DrawingKind::Xtf, [&](DrawingData& d) {
+            return FillXtfDrawing(d, doc, doc.m_dDesignStage);
         });
     }
     return kOk;

@@ -51,22 +51,22 @@ bool CheckDatpakOptions(const ComputeOptions& o, DrawingKind kind) {
     }
     DrawingParams p;
     if (!ParamsFromOptions(o, p)) return false;
-    std::string err;
-    if (!CheckDrawingParams(p, kind, err)) {
-        Err(err);
+    if (const Refusal err = CheckDrawingParams(p, kind)) {
+        Err(*err);
         return false;
     }
     return true;
 }
 
 int WriteDatpak(const ComputeOptions& o, DrawingKind kind,
-                const std::function<bool(DrawingData&, std::string&)>& fill) {
+                const std::function<Refusal(DrawingData&)>& fill) {
     DrawingParams p;
     if (!ParamsFromOptions(o, p)) return kBadInput;
     DrawingData record;
-    std::string err;
-    if (!fill(record, err) || !ApplyDrawingParams(record, p, kind, err)) {
-        Err(err);
+    Refusal err = fill(record);
+    if (!err) err = ApplyDrawingParams(record, p, kind);
+    if (err) {
+        Err(*err);
         return kRefused;
     }
     return WriteOut(o.datpak, record.ByteString()) ? kOk : kRefused;

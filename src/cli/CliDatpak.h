@@ -19,6 +19,6 @@ bool CheckDatpakOptions(const ComputeOptions& o, DrawingKind kind);
 // Writes o.datpak from the kind's fill. kOk, or kRefused with the message on
 // stderr (no result, more entries than the record carries, or a failed write).
 int WriteDatpak(const ComputeOptions& o, DrawingKind kind,
-                const std::function<bool(DrawingData&, std::string&)>& fill);
+                const std::function<Refusal(DrawingData&)>& fill);
 
 }  // namespace hv::cli

@@ -87,7 +87,7 @@ int ComputeDcf(const ComputeOptions& o) {
     }
     if (!o.datpak.empty())
         return WriteDatpak(o, DrawingKind::Dcf,
-                           [&](DrawingData& d, std::string& err) { return FillDcfDrawing(d, doc, err); });
+                           [&](DrawingData& d) { return FillDcfDrawing(d, doc); });
     return kOk;
 }
 

@@ -101,7 +101,7 @@ int ComputePlf(const ComputeOptions& o) {
     }
     if (!o.datpak.empty())
         return WriteDatpak(o, DrawingKind::Plf,
-                           [&](DrawingData& d, std::string& err) { return FillPlfDrawing(d, doc, err); });
+                           [&](DrawingData& d) { return FillPlfDrawing(d, doc); });
     return kOk;
 }
 

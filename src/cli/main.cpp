@@ -42,18 +42,16 @@ void PrintFields(const std::vector<std::pair<std::string, std::string>>& rows) {
 }
 
 bool WriteOut(const std::string& path, const std::string& bytes) {
-    std::string err;
-    if (!hv::WriteFileAtomic(path, bytes, err)) {
-        Err("无法写文件:" + path + " (" + err + ")");
+    if (const hv::Refusal err = hv::WriteFileAtomic(path, bytes)) {
+        Err("无法写文件:" + path + " (" + *err + ")");
         return false;
     }
     return true;
 }
 
 bool WriteReportFile(const std::string& path, const std::string& utf8) {
-    std::string err;
-    if (!hv::WriteReport(path, utf8, err)) {
-        Err("无法写文件:" + path + " (" + err + ")");
+    if (const hv::Refusal err = hv::WriteReport(path, utf8)) {
+        Err("无法写文件:" + path + " (" + *err + ")");
         return false;
     }
     return true;
@@ -145,11 +143,12 @@ int main(int argc, char** argv) {
         if (makeFrom == "-") {
             text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         } else {
-            std::string err;
-            if (!hv::ReadFileBytes(makeFrom, text, err)) {
-                Err("无法读取JSON文件 " + makeFrom + ": " + err);
+            hv::Checked<std::string> read = hv::ReadFileBytes(makeFrom);
+            if (!read) {
+                Err("无法读取JSON文件 " + makeFrom + ": " + *read.refusal);
                 return kBadInput;
             }
+            text = std::move(read.value);
         }
         nlohmann::json j;
         try {

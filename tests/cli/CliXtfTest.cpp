@@ -31,7 +31,7 @@ TEST_F(CliXtf, MakeThenDumpRoundTrip) {
     ASSERT_EQ(dump.status, 0) << dump.err;
     const auto j = nlohmann::json::parse(dump.out);
     std::string fixture, err;
-    ASSERT_TRUE(hv::ReadFileBytes(HV_FIXTURES "/xtf/trapezoid.json", fixture, err)) << err;
+    { auto read = hv::ReadFileBytes(HV_FIXTURES "/xtf/trapezoid.json"); ASSERT_TRUE(read) << read.refusal.value_or(""); fixture = read.value; }
     const auto in = nlohmann::json::parse(fixture);
     for (const auto& [key, value] : in.items()) EXPECT_EQ(j.at(key), value) << key;
     EXPECT_EQ(j.at("m_strFileId"), "Hydrovanta_XTF_V1.0");
@@ -72,7 +72,7 @@ TEST_F(CliXtf, ComputePrintsTheResultsAndWritesTheReport) {
     // GBK, CRLF; the file line shows the path as given, the points in absolute
     // stations (the file holds distances)
     std::string want, err;
-    ASSERT_TRUE(hv::ReadFileBytes(HV_FIXTURES "/xtf/trapezoid.xtx", want, err)) << err;
+    { auto read = hv::ReadFileBytes(HV_FIXTURES "/xtf/trapezoid.xtx"); ASSERT_TRUE(read) << read.refusal.value_or(""); want = read.value; }
     EXPECT_EQ(Slurp("out.xtx"), want);
     EXPECT_NE(want.find("\t55.000    5.000     \r\n"), std::string::npos);
 }

@@ -69,8 +69,7 @@ class DrawingExportTest : public QObject {
         d.m_aStations = {0, 50, 5, 10, 5, 50};
         d.m_aElevations = {11, 10, 5, 5, 10, 11};
         const QString path = dir.filePath("trapezoid.xtf");
-        std::string err;
-        QVERIFY2(SaveDocument(path.toStdString(), d, err), err.c_str());
+        QVERIFY(!SaveDocument(path.toStdString(), d));
         f->frame()->MenuAction(kCmdNewXtf)->trigger();
         view = f->active<CXTFVw>();
         QVERIFY(view);
@@ -82,9 +81,7 @@ class DrawingExportTest : public QObject {
     }
 
     std::string ReadBytes(const QString& path) {
-        std::string bytes, err;
-        if (!ReadFileBytes(path.toStdString(), bytes, err)) return {};
-        return bytes;
+        return ReadFileBytes(path.toStdString()).value;
     }
 
 private slots:
@@ -252,8 +249,7 @@ private slots:
         d.m_nFreqCount = 2;
         d.m_aFreq = {1, 0.5};
         const QString file = dir.filePath("survey.dcf");
-        std::string err;
-        QVERIFY2(SaveDocument(file.toStdString(), d, err), err.c_str());
+        QVERIFY(!SaveDocument(file.toStdString(), d));
         f->frame()->MenuAction(kCmdNewDcf)->trigger();
         auto* survey = f->active<CDCFVw>();
         QVERIFY(survey);
@@ -297,8 +293,7 @@ private slots:
         d.m_aYears = {1998, 1999, 2000, 2001, 2002};
         d.m_aFlows = {820, 2150, 630, 1460, 1040};
         const QString file = dir.filePath("flood.plf");
-        std::string err;
-        QVERIFY2(SaveDocument(file.toStdString(), d, err), err.c_str());
+        QVERIFY(!SaveDocument(file.toStdString(), d));
         f->frame()->MenuAction(kCmdNewPlf)->trigger();
         auto* freq = f->active<CPLFVw>();
         QVERIFY(freq);

@@ -253,10 +253,9 @@ private slots:
         other.m_strFileId = "Hydrovanta DCF V1.0!";
         other.m_nFloods = 1;
         const QString foreign = dir.filePath("foreign.plf");
-        std::string err;
-        QVERIFY(WriteFileAtomic(foreign.toStdString(), DocumentBytes(other), err));
+        QVERIFY(!WriteFileAtomic(foreign.toStdString(), DocumentBytes(other)));
         const QString damaged = dir.filePath("damaged.plf");
-        QVERIFY(WriteFileAtomic(damaged.toStdString(), std::string("\x14Hydrovanta PLF V1.0!\x05\x00", 23), err));
+        QVERIFY(!WriteFileAtomic(damaged.toStdString(), std::string("\x14Hydrovanta PLF V1.0!\x05\x00", 23)));
         const QString missing = dir.filePath("missing.plf");
         f->ui.openNames = {foreign, damaged, missing};
         for (int i = 0; i < 3; ++i) f->frame()->MenuAction(kCmdFileOpen)->trigger();
@@ -286,8 +285,8 @@ private slots:
         QCOMPARE(view->DocumentPath(), path);
         QCOMPARE(view->Title(), path);
         QVERIFY(!view->IsModified());
-        std::string bytes, err;
-        QVERIFY(ReadFileBytes(path.toStdString(), bytes, err));
+        std::string bytes;
+        { auto read = ReadFileBytes(path.toStdString()); QVERIFY(read); bytes = read.value; }
         CPLFDoc saved = view->Document();
         QCOMPARE(bytes, DocumentBytes(saved));
 
@@ -344,8 +343,8 @@ private slots:
         QTest::mouseClick(view->findChild<QPushButton*>("btnReport"), Qt::LeftButton);
         QCOMPARE(f->ui.fileDialogFilters.last(), QString("频率法输出文件(*.plx)|*.plx|所有文件|*.*|"));
         QCOMPARE(f->ui.reportsShown, QStringList{report});
-        std::string bytes, err;
-        QVERIFY(ReadFileBytes(report.toStdString(), bytes, err));
+        std::string bytes;
+        { auto read = ReadFileBytes(report.toStdString()); QVERIFY(read); bytes = read.value; }
         const QString text = QString::fromStdString(*Gbk::Decode(bytes));
         QVERIFY(text.startsWith("\t\t\t\t频率法计算结果输出\r\n文件标识:Untitled\t\t时间:"));
         QVERIFY(text.contains("\t实测洪水个数:5\t\tCs/Cv=2.000\r\n"));

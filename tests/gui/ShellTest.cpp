@@ -27,8 +27,7 @@ void WriteXtf(const QString& path, int leftPoints = 2) {
     d.m_nRightPoints = 2;
     d.m_aStations = {0, 5, 10};
     d.m_aElevations = {100, 98, 100};
-    std::string err;
-    QVERIFY(SaveDocument(path.toStdString(), d, err));
+    QVERIFY(!SaveDocument(path.toStdString(), d));
 }
 }  // namespace
 
@@ -114,8 +113,7 @@ private slots:
         plf.m_nFloods = 4;
         plf.m_aYears = {1990, 1991, 1992, 1993};
         plf.m_aFlows = {100, 200, 300, 400};
-        std::string err;
-        QVERIFY(SaveDocument(path.toStdString(), plf, err));
+        QVERIFY(!SaveDocument(path.toStdString(), plf));
         QCOMPARE(f.app->OpenByExtension(path), 1);
         QCOMPARE(f.windowCount(), 1);
         QCOMPARE(f.frame()->ActiveView()->DocTypeName(), QString("PLF"));

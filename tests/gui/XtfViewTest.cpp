@@ -237,8 +237,8 @@ private slots:
         f->ui.saveNames = {report};
         f->frame()->MenuAction(kCmdReport)->trigger();
         QCOMPARE(f->ui.reportsShown, QStringList{report});
-        std::string bytes, err;
-        QVERIFY(ReadFileBytes(report.toStdString(), bytes, err));
+        std::string bytes;
+        { auto read = ReadFileBytes(report.toStdString()); QVERIFY(read); bytes = read.value; }
         const QString text = QString::fromStdString(*Gbk::Decode(bytes));
         QVERIFY(text.startsWith("\t\t\t\t形态法计算结果输出\r\n\r\n文件标识:" + path));
         QVERIFY(text.contains("\t已知参数为:设计水位=99.800"));

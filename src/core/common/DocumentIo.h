@@ -49,9 +49,9 @@ LoadResult OpenDocumentBytes(const std::string& bytes, const std::string& path, 
 
 template <class Doc>
 LoadResult LoadDocument(const std::string& path, Doc& doc, bool checkId = true) {
-    std::string bytes, err;
-    if (!ReadFileBytes(path, bytes, err)) return {LoadStatus::CannotRead, err};
-    LoadResult r = LoadDocumentBytes(bytes, doc, checkId);
+    const Checked<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return {LoadStatus::CannotRead, *bytes.refusal};
+    LoadResult r = LoadDocumentBytes(bytes.value, doc, checkId);
     if (r.ok()) doc.m_strFilePath = path;
     return r;
 }
@@ -65,8 +65,8 @@ std::string DocumentBytes(Doc& doc) {
 }
 
 template <class Doc>
-bool SaveDocument(const std::string& path, Doc& doc, std::string& err) {
-    return WriteFileAtomic(path, DocumentBytes(doc), err);
+Refusal SaveDocument(const std::string& path, Doc& doc) {
+    return WriteFileAtomic(path, DocumentBytes(doc));
 }
 
 // The message a desktop user sees for a document-level open that failed.

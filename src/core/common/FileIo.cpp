@@ -28,38 +28,28 @@ std::string ErrorText(int code) {
 }
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& err) {
+Checked<std::string> ReadFileBytes(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        err = ErrorText(errno);
-        return false;
-    }
+    if (!f) return Refused<std::string>(ErrorText(errno));
     struct stat st {};
     if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(f);
-        err = ErrorText(EISDIR);
-        return false;
+        return Refused<std::string>(ErrorText(EISDIR));
     }
-    out.clear();
+    std::string out;
     char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     const bool bad = std::ferror(f);
     std::fclose(f);
-    if (bad) {
-        err = "读取错误";
-        return false;
-    }
-    return true;
+    if (bad) return Refused<std::string>("读取错误");
+    return Accepted(std::move(out));
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& err) {
+Refusal WriteFileAtomic(const std::string& path, const std::string& bytes) {
     std::string tmpl = path + ".XXXXXX";
     int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        err = ErrorText(errno);
-        return false;
-    }
+    if (fd < 0) return ErrorText(errno);
     // mkstemp creates 0600; documents and reports get the usual permissions.
     const mode_t mask = umask(0);
     umask(mask);
@@ -69,24 +59,24 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
-            err = ErrorText(errno);
+            const std::string reason = ErrorText(errno);
             ::close(fd);
             ::unlink(tmpl.c_str());
-            return false;
+            return reason;
         }
         done += static_cast<std::size_t>(w);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        err = ErrorText(errno);
+        const std::string reason = ErrorText(errno);
         ::unlink(tmpl.c_str());
-        return false;
+        return reason;
     }
     if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        err = ErrorText(errno);
+        const std::string reason = ErrorText(errno);
         ::unlink(tmpl.c_str());
-        return false;
+        return reason;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace hv

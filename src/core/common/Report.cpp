@@ -33,25 +33,22 @@ std::string ReportDate() {
     return std::string(buf, n);
 }
 
-bool ReportBytes(const std::string& utf8, std::string& out, std::string& err) {
+Checked<std::string> ReportBytes(const std::string& utf8) {
     auto gbk = Gbk::Encode(utf8);
-    if (!gbk) {
-        err = "报告中含有GBK无法表示的字符";
-        return false;
-    }
-    out.clear();
+    if (!gbk) return Refused<std::string>("报告中含有GBK无法表示的字符");
+    std::string out;
     out.reserve(gbk->size() + gbk->size() / 16);
     for (char c : *gbk) {
         if (c == '\n') out += '\r';
         out += c;
     }
-    return true;
+    return Accepted(std::move(out));
 }
 
-bool WriteReport(const std::string& path, const std::string& utf8, std::string& err) {
-    std::string bytes;
-    if (!ReportBytes(utf8, bytes, err)) return false;
-    return WriteFileAtomic(path, bytes, err);
+Refusal WriteReport(const std::string& path, const std::string& utf8) {
+    const Checked<std::string> bytes = ReportBytes(utf8);
+    if (!bytes) return bytes.refusal;
+    return WriteFileAtomic(path, bytes.value);
 }
 
 }  // namespace hv

@@ -4,6 +4,8 @@
 // GBK text with CRLF line ends.
 #include <string>
 
+#include "common/Refusal.h"
+
 namespace hv {
 
 class ReportText {
@@ -22,10 +24,10 @@ private:
 // The current local date as "%A,%B %d,%Y" in the C locale.
 std::string ReportDate();
 
-// UTF-8 text with "\n" line ends → GBK bytes with CRLF; false with err when a
+// UTF-8 text with "\n" line ends → GBK bytes with CRLF; refused when a
 // character cannot be written in GBK.
-bool ReportBytes(const std::string& utf8, std::string& out, std::string& err);
+Checked<std::string> ReportBytes(const std::string& utf8);
 // Encodes and writes the report safely (temporary file, then rename).
-bool WriteReport(const std::string& path, const std::string& utf8, std::string& err);
+Refusal WriteReport(const std::string& path, const std::string& utf8);
 
 }  // namespace hv

@@ -81,8 +81,8 @@ std::string DrawingData::TextAt(std::size_t offset, std::size_t size) const {
     return s;
 }
 
-bool WriteDrawingData(const std::string& path, const DrawingData& d, std::string& err) {
-    return WriteFileAtomic(path, d.ByteString(), err);
+Refusal WriteDrawingData(const std::string& path, const DrawingData& d) {
+    return WriteFileAtomic(path, d.ByteString());
 }
 
 }  // namespace hv

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "common/Refusal.h"
+
 namespace hv {
 
 enum class DrawingKind : std::int32_t { Xtf = 1, Plf = 2, Dcf = 3 };
@@ -100,7 +102,7 @@ private:
 float ToDrawingFloat(double v);
 
 // Writes the whole record in one piece (temporary file, then rename), so a
-// failed write leaves no partial file. False with the reason in err.
-bool WriteDrawingData(const std::string& path, const DrawingData& d, std::string& err);
+// failed write leaves no partial file. Refused with the reason.
+Refusal WriteDrawingData(const std::string& path, const DrawingData& d);
 
 }  // namespace hv

@@ -18,17 +18,12 @@ std::string TooMany(const char* what, long long count, int capacity, const char*
 }
 }  // namespace
 
-bool FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage, std::string& err) {
+Refusal FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage) {
     using X = DrawingData::Xtf;
-    if (!doc.m_bComputed) {
-        err = kDrawingNotComputed;
-        return false;
-    }
+    if (!doc.m_bComputed) return kDrawingNotComputed;
     const std::size_t n = std::min(doc.m_aStations.size(), doc.m_aElevations.size());
-    if (n > static_cast<std::size_t>(X::kCapacity)) {
-        err = TooMany("断面点数", static_cast<long long>(n), X::kCapacity, "点");
-        return false;
-    }
+    if (n > static_cast<std::size_t>(X::kCapacity))
+        return TooMany("断面点数", static_cast<long long>(n), X::kCapacity, "点");
     const SectionCoordinates absolute = AbsoluteCoordinates(doc);
 
     const int count = static_cast<int>(n);
@@ -45,19 +40,13 @@ bool FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage, std::strin
     constexpr int kOrder[6] = {2, 0, 3, 4, 5, 1};
     for (int z = 0; z < 3; ++z)
         for (int k = 0; k < 6; ++k) d.SetReal(X::kZones + 4 * (6 * z + k), doc.m_dZoneResults[z][kOrder[k]]);
-    return true;
+    return std::nullopt;
 }
 
-bool FillPlfDrawing(DrawingData& d, const CPLFDoc& doc, std::string& err) {
+Refusal FillPlfDrawing(DrawingData& d, const CPLFDoc& doc) {
     using P = DrawingData::Plf;
-    if (!doc.m_bComputed) {
-        err = kDrawingNotComputed;
-        return false;
-    }
-    if (doc.m_nFloods > P::kCapacity) {
-        err = TooMany("洪水个数", doc.m_nFloods, P::kCapacity, "个");
-        return false;
-    }
+    if (!doc.m_bComputed) return kDrawingNotComputed;
+    if (doc.m_nFloods > P::kCapacity) return TooMany("洪水个数", doc.m_nFloods, P::kCapacity, "个");
     const int n = std::max(doc.m_nFloods, 0);
     d.SetInt(DrawingData::kCount, n);
     d.SetInt(DrawingData::kKind, static_cast<std::int32_t>(DrawingKind::Plf));
@@ -70,19 +59,13 @@ bool FillPlfDrawing(DrawingData& d, const CPLFDoc& doc, std::string& err) {
     d.SetReals(P::kDesignFreq, P::kCurvePoints, doc.m_aDesignFreq, P::kCurvePoints);
     d.SetReals(P::kTheoryFlows, P::kCurvePoints, doc.m_aTheoryFlows, P::kCurvePoints);
     d.SetReals(P::kFitFlows, P::kCurvePoints, doc.m_aFitFlows, P::kCurvePoints);
-    return true;
+    return std::nullopt;
 }
 
-bool FillDcfDrawing(DrawingData& d, const CDCFDoc& doc, std::string& err) {
+Refusal FillDcfDrawing(DrawingData& d, const CDCFDoc& doc) {
     using C = DrawingData::Dcf;
-    if (!doc.m_bComputed) {
-        err = kDrawingNotComputed;
-        return false;
-    }
-    if (doc.m_nFreqCount > C::kCapacity) {
-        err = TooMany("计算频率个数", doc.m_nFreqCount, C::kCapacity, "个");
-        return false;
-    }
+    if (!doc.m_bComputed) return kDrawingNotComputed;
+    if (doc.m_nFreqCount > C::kCapacity) return TooMany("计算频率个数", doc.m_nFreqCount, C::kCapacity, "个");
     const int n = std::max(doc.m_nFreqCount, 0);
     d.SetInt(DrawingData::kCount, n);
     d.SetInt(DrawingData::kKind, static_cast<std::int32_t>(DrawingKind::Dcf));
@@ -93,7 +76,7 @@ bool FillDcfDrawing(DrawingData& d, const CDCFDoc& doc, std::string& err) {
     d.SetReals(C::kCurveFlows, C::kCurvePoints, doc.m_aCurveFlows, C::kCurvePoints);
     d.SetReals(C::kFreq, C::kCapacity, doc.m_aFreq, n);
     d.SetReals(C::kFreqFlows, C::kCapacity, doc.m_aFreqFlows, n);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace hv

@@ -1,6 +1,6 @@
 #pragma once
 // Fills the kind's part of a drawing-data record (count, kind and data) from a
-// computed document. Each returns false with the user's message when the
+// computed document. Each is refused with the user's message when the
 // document has no result or holds more entries than the record carries; the
 // record is then left unchanged.
 #include <string>
@@ -16,9 +16,9 @@ class CDCFDoc;
 // doc holds the points as entered in its coordinate mode (the form's entries);
 // the record gets them as absolute stations and elevations. stage is the
 // stage of the result the view shows.
-bool FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage, std::string& err);
-bool FillPlfDrawing(DrawingData& d, const CPLFDoc& doc, std::string& err);
-bool FillDcfDrawing(DrawingData& d, const CDCFDoc& doc, std::string& err);
+Refusal FillXtfDrawing(DrawingData& d, const CXTFDoc& doc, double stage);
+Refusal FillPlfDrawing(DrawingData& d, const CPLFDoc& doc);
+Refusal FillDcfDrawing(DrawingData& d, const CDCFDoc& doc);
 
 // The message for a document without a result.
 extern const char* const kDrawingNotComputed;

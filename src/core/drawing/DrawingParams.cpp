@@ -39,29 +39,21 @@ void ScalesOfMode(const DrawingParams& p, double& hscale, double& vscale) {
     }
 }
 
-bool CheckDrawingParams(const DrawingParams& p, DrawingKind kind, std::string& err) {
-    for (int i = 0; i < kDrawingTitleCount; ++i) {
-        if (!Gbk::Encode(p.titles[i])) {
-            err = std::string("“") + DrawingTitleFields()[i].label + "”中含有无法用GBK编码保存的字符,请修改!";
-            return false;
-        }
-    }
-    if (kind != DrawingKind::Xtf) return true;
-    if (p.scaleMode < kScaleDefault || p.scaleMode > kScaleAuto) {
-        err = "图形比例应为0(默认)、1(自定义)或2(自动)!";
-        return false;
-    }
+Refusal CheckDrawingParams(const DrawingParams& p, DrawingKind kind) {
+    for (int i = 0; i < kDrawingTitleCount; ++i)
+        if (!Gbk::Encode(p.titles[i]))
+            return std::string("“") + DrawingTitleFields()[i].label + "”中含有无法用GBK编码保存的字符,请修改!";
+    if (kind != DrawingKind::Xtf) return std::nullopt;
+    if (p.scaleMode < kScaleDefault || p.scaleMode > kScaleAuto) return "图形比例应为0(默认)、1(自定义)或2(自动)!";
     // The drafting program divides the section by these denominators.
     if (p.scaleMode == kScaleCustom &&
-        !(std::isfinite(p.hscale) && p.hscale > 0 && std::isfinite(p.vscale) && p.vscale > 0)) {
-        err = "自定义的水平比例和垂直比例应为大于0的数值!";
-        return false;
-    }
-    return true;
+        !(std::isfinite(p.hscale) && p.hscale > 0 && std::isfinite(p.vscale) && p.vscale > 0))
+        return "自定义的水平比例和垂直比例应为大于0的数值!";
+    return std::nullopt;
 }
 
-bool ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind, std::string& err) {
-    if (!CheckDrawingParams(p, kind, err)) return false;
+Refusal ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind) {
+    if (Refusal r = CheckDrawingParams(p, kind)) return r;
     for (int i = 0; i < kDrawingTitleCount; ++i) {
         const DrawingTitleField& f = DrawingTitleFields()[i];
         d.SetText(f.offset, f.size, *Gbk::Encode(p.titles[i]));
@@ -73,7 +65,7 @@ bool ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind
         d.SetReal(DrawingData::Xtf::kHScale, h);
         d.SetReal(DrawingData::Xtf::kVScale, v);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace hv

@@ -41,13 +41,13 @@ struct DrawingParams {
 void ScalesOfMode(const DrawingParams& p, double& hscale, double& vscale);
 
 // Checks the parameters: every title must be text GBK can carry, the scale
-// mode one of the three and custom scales positive numbers. False with the
+// mode one of the three and custom scales positive numbers. Refused with the
 // message for the user.
-bool CheckDrawingParams(const DrawingParams& p, DrawingKind kind, std::string& err);
+Refusal CheckDrawingParams(const DrawingParams& p, DrawingKind kind);
 
 // Writes the titles (GBK, cut on a character boundary to their fields) and,
-// for a cross-section, the scale mode and scales into the record. False with
+// for a cross-section, the scale mode and scales into the record. Refused with
 // the message of CheckDrawingParams; the record is then unchanged.
-bool ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind, std::string& err);
+Refusal ApplyDrawingParams(DrawingData& d, const DrawingParams& p, DrawingKind kind);
 
 }  // namespace hv

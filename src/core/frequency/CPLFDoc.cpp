@@ -38,9 +38,9 @@ LoadResult OpenPlfBytes(const std::string& bytes, const std::string& path, CPLFD
 }
 
 LoadResult OpenPlfFile(const std::string& path, CPLFDoc& open) {
-    std::string bytes, err;
-    if (!ReadFileBytes(path, bytes, err)) return {LoadStatus::CannotRead, err};
-    return OpenPlfBytes(bytes, path, open);
+    const Checked<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return {LoadStatus::CannotRead, *bytes.refusal};
+    return OpenPlfBytes(bytes.value, path, open);
 }
 
 std::string PlfOpenFailureMessage(const LoadResult& r, const std::string& path) {

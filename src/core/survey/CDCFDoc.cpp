@@ -62,9 +62,9 @@ LoadResult OpenDcfBytes(const std::string& bytes, const std::string& path, CDCFD
 }
 
 LoadResult OpenDcfFile(const std::string& path, CDCFDoc& open) {
-    std::string bytes, err;
-    if (!ReadFileBytes(path, bytes, err)) return {LoadStatus::CannotRead, err};
-    return OpenDcfBytes(bytes, path, open);
+    const Checked<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return {LoadStatus::CannotRead, *bytes.refusal};
+    return OpenDcfBytes(bytes.value, path, open);
 }
 
 }  // namespace hv

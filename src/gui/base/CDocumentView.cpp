@@ -15,11 +15,10 @@ bool CDocumentView::SaveCommand(bool alwaysAsk) {
     auto say = [this](QString text, const QString& path, const QString& error) {
         Ui().Message(this, text.replace("%1", path).replace("%2", error));
     };
-    QString error;
     const QString current = DocumentPath();
     if (!alwaysAsk && current != "Untitled") {
-        if (!WriteDocument(current, error)) {
-            say(setup.existingFailed, current, error);
+        if (const Refusal error = WriteDocument(current)) {
+            say(setup.existingFailed, current, QString::fromStdString(*error));
             return false;
         }
         MarkSaved();
@@ -29,8 +28,8 @@ bool CDocumentView::SaveCommand(bool alwaysAsk) {
                                            DialogFolder(current), setup.filter, setup.suffix);
     if (path.isEmpty()) return false;
     RememberDialogFolder(path);
-    if (!WriteDocument(path, error)) {
-        say(alwaysAsk ? setup.saveAsFailed : setup.newFailed, path, error);
+    if (const Refusal error = WriteDocument(path)) {
+        say(alwaysAsk ? setup.saveAsFailed : setup.newFailed, path, QString::fromStdString(*error));
         return false;
     }
     AdoptPath(path);
@@ -47,13 +46,13 @@ void CDocumentView::ReportCommand(const ReportSetup& setup, const std::function<
                                            setup.suffix);
     if (path.isEmpty()) return;
     RememberDialogFolder(path);
-    std::string bytes, err;
-    if (!ReportBytes(text(), bytes, err)) {
+    const Checked<std::string> bytes = ReportBytes(text());
+    if (!bytes) {
         // The file line carries the document's path, which GBK may not hold.
         Ui().Message(this, QStringLiteral("计算书中含有GBK编码无法表示的字符(如文件名),无法输出!"));
         return;
     }
-    if (!WriteFileAtomic(path.toStdString(), bytes, err)) {
+    if (WriteFileAtomic(path.toStdString(), bytes.value)) {
         Ui().Message(this, setup.cannotWrite);
         return;
     }

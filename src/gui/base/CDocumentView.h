@@ -1,11 +1,13 @@
 #pragma once
-// Base of the three form views. The main frame delivers the 编辑, 查询, 工具 and
+// Base of the three form views (see CFormView for the document they hold). The main frame delivers the 编辑, 查询, 工具 and
 // file commands to the active view through these handlers.
 #include <functional>
 #include <string>
 
 #include <QString>
 #include <QWidget>
+
+#include "common/Refusal.h"
 
 namespace hv {
 
@@ -66,8 +68,8 @@ protected:
     };
     virtual SaveSetup FileSetup() const = 0;
     // Copies the form into the document and writes it to path (temporary file
-    // and rename); false with the system's reason.
-    virtual bool WriteDocument(const QString& path, QString& error) = 0;
+    // and rename); refused with the system's reason.
+    virtual Refusal WriteDocument(const QString& path) = 0;
     // The document now belongs to path: its path member and the window title.
     virtual void AdoptPath(const QString& path) = 0;
     // The form as it is now counts as saved.

@@ -24,9 +24,10 @@ ReportWindow::ReportWindow(QWidget* parent, const QString& path) : QWidget(paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_edit);
 
-    std::string bytes, err;
-    if (!ReadFileBytes(path.toStdString(), bytes, err)) {
-        m_edit->setPlainText(QStringLiteral("无法读取文件: ") + QString::fromStdString(err));
+    const Checked<std::string> read = ReadFileBytes(path.toStdString());
+    const std::string& bytes = read.value;
+    if (!read) {
+        m_edit->setPlainText(QStringLiteral("无法读取文件: ") + QString::fromStdString(*read.refusal));
     } else if (auto utf8 = Gbk::Decode(bytes)) {
         QString text = QString::fromStdString(*utf8);
         text.replace("\r\n", "\n");

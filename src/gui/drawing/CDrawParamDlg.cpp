@@ -87,9 +87,8 @@ void CDrawParamDlg::accept() {
         p.hscale = FieldValue(m_ui->editHScale);
         p.vscale = FieldValue(m_ui->editVScale);
     }
-    std::string err;
-    if (!CheckDrawingParams(p, m_kind, err)) {
-        Ui().Message(this, Q(err));
+    if (const Refusal err = CheckDrawingParams(p, m_kind)) {
+        Ui().Message(this, Q(*err));
         return;
     }
     m_params = p;

@@ -14,7 +14,7 @@ bool IsDatpakPath(const QString& path) {
 }
 
 bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
-                   const std::function<bool(DrawingData&, QString& error)>& fill) {
+                   const std::function<Refusal(DrawingData&)>& fill) {
     if (!computed) {
         Ui().Message(view, QString::fromUtf8(kDrawingNotComputed));
         return false;
@@ -22,9 +22,8 @@ bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
     // Every export builds its record afresh: bytes a kind does not set stay
     // zero, so the same result always gives the same file.
     DrawingData record;
-    QString error;
-    if (!fill(record, error)) {
-        Ui().Message(view, error);
+    if (const Refusal error = fill(record)) {
+        Ui().Message(view, QString::fromStdString(*error));
         return false;
     }
 
@@ -38,12 +37,11 @@ bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
     if (!IsDatpakPath(path)) return false;
     RememberDialogFolder(path);
 
-    std::string err;
-    if (!ApplyDrawingParams(record, dialog.Params(), kind, err)) {
-        Ui().Message(view, QString::fromStdString(err));
+    if (const Refusal error = ApplyDrawingParams(record, dialog.Params(), kind)) {
+        Ui().Message(view, QString::fromStdString(*error));
         return false;
     }
-    if (!WriteDrawingData(path.toStdString(), record, err)) {
+    if (WriteDrawingData(path.toStdString(), record)) {
         Ui().Message(view, QStringLiteral("保存文件错误!"), QStringLiteral("错误"));
         return false;
     }

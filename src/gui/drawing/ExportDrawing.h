@@ -14,11 +14,11 @@ namespace hv {
 
 // computed: the document holds a result. fill puts the kind's data into the
 // record (for a cross-section after copying the form into the document) and
-// returns false with the user's message when it cannot. It runs before the
+// is refused with the user's message when it cannot. It runs before the
 // dialog, so a document the record cannot carry is refused before the user
 // types anything. True when the file was written.
 bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
-                   const std::function<bool(DrawingData&, QString& error)>& fill);
+                   const std::function<Refusal(DrawingData&)>& fill);
 
 // A path the export accepts: longer than 7 characters and ending in ".datpak"
 // in any case.

@@ -65,7 +65,7 @@ void FillCurveGrid(CMSFlexGrid* grid, const std::vector<double>& freq, const std
 
 }  // namespace
 
-CPLFVw::CPLFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CPLFVw) {
+CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     ui->setupUi(this);
     setObjectName("CPLFVw");
     ShowReadOnlyFieldsGrey(this);
@@ -173,32 +173,12 @@ void CPLFVw::FillResults() {
 
 // ---- first display and document-level open -------------------------------------
 
-bool CPLFVw::LoadDocumentFile(const QString& path, QString& error) {
-    const LoadResult r = OpenPlfFile(S(path), m_doc);
-    if (r.ok()) return true;
-    error = Q(PlfOpenFailureMessage(r, S(path)));
-    return false;
-}
-
 void CPLFVw::InitialUpdate() {
     if (m_doc.m_strFilePath != "Untitled") {
         DocToView();
         SetTitle(DocumentPath());
     }
     MarkSaved();
-}
-
-void CPLFVw::MarkSaved() {
-    CPLFDoc copy = m_doc;
-    ViewToDoc(copy);
-    m_savedBytes = DocumentBytes(copy);
-}
-
-bool CPLFVw::IsModified() {
-    m_cellEditor->Commit();
-    CPLFDoc copy = m_doc;
-    ViewToDoc(copy);
-    return DocumentBytes(copy) != m_savedBytes;
 }
 
 // ---- form handlers ---------------------------------------------------------------
@@ -261,12 +241,7 @@ void CPLFVw::OnCompute() {
 
 void CPLFVw::OnExportDwg() {
     m_cellEditor->Commit();
-    ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d, QString& error) {
-        std::string err;
-        if (FillPlfDrawing(d, m_doc, err)) return true;
-        error = Q(err);
-        return false;
-    });
+    ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillPlfDrawing(d, m_doc); });
 }
 
 void CPLFVw::OnReport() {
@@ -285,43 +260,21 @@ void CPLFVw::OnClear() {
 
 // ---- file commands into this window ----------------------------------------------
 
-void CPLFVw::OnFileOpen() {
-    m_cellEditor->Commit();
-    const QString path =
-        Ui().OpenFileName(this, QStringLiteral("打开"), DialogFolder(DocumentPath()), kDataFilter, "plf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    // A file that cannot be read whole, or is not a frequency-analysis record,
-    // leaves the window as it was.
-    QString error;
-    if (!LoadDocumentFile(path, error)) {
-        Ui().Message(this, error);
-        return;
-    }
-    DocToView();
-    SetTitle(path);
-    MarkSaved();
+QString CPLFVw::OpenFilter() const { return kDataFilter; }
+
+QString CPLFVw::OpenFailureMessage(const LoadResult& r, const QString& path, bool) const {
+    return Q(PlfOpenFailureMessage(r, S(path)));
 }
+
+void CPLFVw::ShowOpenedDocument() {
+    DocToView();
+}
+
+void CPLFVw::CommitCellEdit() { m_cellEditor->Commit(); }
 
 CDocumentView::SaveSetup CPLFVw::FileSetup() const {
     return {kDataFilter, "plf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),
             QStringLiteral("无法写文件:%1")};
-}
-
-bool CPLFVw::WriteDocument(const QString& path, QString& error) {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    std::string err;
-    if (!SaveDocument(S(path), m_doc, err)) {
-        error = QString::fromStdString(err);
-        return false;
-    }
-    return true;
-}
-
-void CPLFVw::AdoptPath(const QString& path) {
-    m_doc.m_strFilePath = S(path);
-    SetTitle(path);
 }
 
 }  // namespace hv

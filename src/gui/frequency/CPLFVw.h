@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/CDocumentView.h"
+#include "base/CFormView.h"
 #include "frequency/CPLFDoc.h"
 
 namespace Ui {
@@ -18,25 +18,20 @@ namespace hv {
 class CellEditor;
 class CMSFlexGrid;
 
-class CPLFVw : public CDocumentView {
+class CPLFVw : public CFormView<CPLFDoc> {
     Q_OBJECT
 public:
     explicit CPLFVw(QWidget* parent = nullptr);
     ~CPLFVw() override;
 
     QString DocTypeName() const override { return QStringLiteral("PLF"); }
-    bool LoadDocumentFile(const QString& path, QString& error) override;
     void InitialUpdate() override;
-    QString DocumentPath() const override { return QString::fromStdString(m_doc.m_strFilePath); }
-    bool IsModified() override;
 
     void OnCompute() override;
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
-    void OnFileOpen() override;
 
-    const CPLFDoc& Document() const { return m_doc; }
     Ui::CPLFVw* Form() const { return ui.get(); }
 
     // The largest flood count the form takes (four digits).
@@ -46,22 +41,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ViewToDoc(CPLFDoc& d) const;
+    void ViewToDoc(CPLFDoc& d) const override;
+    void CommitCellEdit() override;
+    void ShowOpenedDocument() override;
+    QString OpenFilter() const override;
+    QString OpenFailureMessage(const LoadResult& r, const QString& path, bool intoWindow) const override;
     void DocToView();
     void FillResults();
     // The count box was left (or Enter pressed in it): size the grid or say why not.
     void OnFloodCountChanged(bool amidFocusChange);
     void CommitEdits();
     SaveSetup FileSetup() const override;
-    bool WriteDocument(const QString& path, QString& error) override;
-    void AdoptPath(const QString& path) override;
-    void MarkSaved() override;
     QList<QLineEdit*> ResultEdits() const;
 
     std::unique_ptr<Ui::CPLFVw> ui;
-    CPLFDoc m_doc;
     CellEditor* m_cellEditor = nullptr;
-    std::string m_savedBytes;  // the document as last loaded, saved or first shown
 };
 
 }  // namespace hv

@@ -39,7 +39,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-CDCFVw::CDCFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CDCFVw) {
+CDCFVw::CDCFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CDCFVw) {
     ui->setupUi(this);
     setObjectName("CDCFVw");
     ShowReadOnlyFieldsGrey(this);
@@ -221,17 +221,6 @@ void CDCFVw::DocToView(bool replacing) {
 
 // ---- first display and document-level open -------------------------------------
 
-bool CDCFVw::LoadDocumentFile(const QString& path, QString& error) {
-    const LoadResult r = OpenDcfFile(S(path), m_doc);
-    switch (r.status) {
-    case LoadStatus::Ok: return true;
-    case LoadStatus::CannotRead: error = QStringLiteral("无法打开文件:") + path; break;
-    case LoadStatus::WrongId: error = QStringLiteral("无效的文件标识符!"); break;
-    case LoadStatus::Damaged: error = Q(LoadFailureMessage(r, S(path))); break;
-    }
-    return false;
-}
-
 void CDCFVw::InitialUpdate() {
     if (m_doc.m_strFilePath != "Untitled") {
         DocToView(true);
@@ -242,19 +231,6 @@ void CDCFVw::InitialUpdate() {
         ApplyModeStates(1);
     }
     MarkSaved();
-}
-
-void CDCFVw::MarkSaved() {
-    CDCFDoc copy = m_doc;
-    ViewToDoc(copy);
-    m_savedBytes = DocumentBytes(copy);
-}
-
-bool CDCFVw::IsModified() {
-    m_cellEditor->Commit();
-    CDCFDoc copy = m_doc;
-    ViewToDoc(copy);
-    return DocumentBytes(copy) != m_savedBytes;
 }
 
 // ---- form handlers ---------------------------------------------------------------
@@ -294,12 +270,7 @@ void CDCFVw::OnCompute() {
 
 void CDCFVw::OnExportDwg() {
     m_cellEditor->Commit();
-    ExportDrawing(this, DrawingKind::Dcf, m_doc.m_bComputed != 0, [this](DrawingData& d, QString& error) {
-        std::string err;
-        if (FillDcfDrawing(d, m_doc, err)) return true;
-        error = Q(err);
-        return false;
-    });
+    ExportDrawing(this, DrawingKind::Dcf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillDcfDrawing(d, m_doc); });
 }
 
 void CDCFVw::OnReport() {
@@ -327,43 +298,25 @@ void CDCFVw::OnClear() {
 
 // ---- file commands into this window ----------------------------------------------
 
-void CDCFVw::OnFileOpen() {
-    m_cellEditor->Commit();
-    const QString path =
-        Ui().OpenFileName(this, QStringLiteral("打开"), DialogFolder(DocumentPath()), kDataFilter, "dcf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    // A file that cannot be read whole, or is not a survey record, leaves the
-    // window as it was.
-    QString error;
-    if (!LoadDocumentFile(path, error)) {
-        Ui().Message(this, error);
-        return;
+QString CDCFVw::OpenFilter() const { return kDataFilter; }
+
+QString CDCFVw::OpenFailureMessage(const LoadResult& r, const QString& path, bool) const {
+    switch (r.status) {
+    case LoadStatus::CannotRead: return QStringLiteral("无法打开文件:") + path;
+    case LoadStatus::WrongId: return QStringLiteral("无效的文件标识符!");
+    default: return Q(LoadFailureMessage(r, S(path)));
     }
-    DocToView(true);
-    SetTitle(path);
-    MarkSaved();
 }
+
+void CDCFVw::ShowOpenedDocument() {
+    DocToView(true);
+}
+
+void CDCFVw::CommitCellEdit() { m_cellEditor->Commit(); }
 
 CDocumentView::SaveSetup CDCFVw::FileSetup() const {
     return {kDataFilter, "dcf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),
             QStringLiteral("无法写文件:%1")};
-}
-
-bool CDCFVw::WriteDocument(const QString& path, QString& error) {
-    m_cellEditor->Commit();
-    ViewToDoc(m_doc);
-    std::string err;
-    if (!SaveDocument(S(path), m_doc, err)) {
-        error = QString::fromStdString(err);
-        return false;
-    }
-    return true;
-}
-
-void CDCFVw::AdoptPath(const QString& path) {
-    m_doc.m_strFilePath = S(path);
-    SetTitle(path);
 }
 
 }  // namespace hv

@@ -32,7 +32,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 }  // namespace
 
-CXTFVw::CXTFVw(QWidget* parent) : CDocumentView(parent), ui(new Ui::CXTFVw), m_doc(new CXTFDoc) {
+CXTFVw::CXTFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CXTFVw) {
     ui->setupUi(this);
     setObjectName("CXTFVw");
     ShowReadOnlyFieldsGrey(this);
@@ -116,7 +116,7 @@ void CXTFVw::ViewToDoc(CXTFDoc& d) const {
 }
 
 void CXTFVw::DocToView() {
-    const CXTFDoc& d = *m_doc;
+    const CXTFDoc& d = m_doc;
     SetFieldValue(ui->editRoughLeft, d.m_dRoughLeft);
     SetFieldValue(ui->editRoughChannel, d.m_dRoughChannel);
     SetFieldValue(ui->editRoughRight, d.m_dRoughRight);
@@ -153,41 +153,18 @@ void CXTFVw::DocToView() {
 
 // ---- first display and document-level open ---------------------------------
 
-bool CXTFVw::LoadDocumentFile(const QString& path, QString& error) {
-    auto fresh = std::make_unique<CXTFDoc>();
-    const LoadResult r = LoadDocument(S(path), *fresh, true);
-    if (!r.ok()) {
-        error = Q(LoadFailureMessage(r, S(path)));
-        return false;
-    }
-    m_doc = std::move(fresh);
-    return true;
-}
-
 void CXTFVw::InitialUpdate() {
     ui->comboCoordinateMode->setCurrentIndex(0);
-    m_doc->m_bComputed = 0;
-    if (m_doc->m_strFilePath != "Untitled") {
+    m_doc.m_bComputed = 0;
+    if (m_doc.m_strFilePath != "Untitled") {
         DocToView();
     } else {
-        m_doc->m_aStations.clear();
-        m_doc->m_aElevations.clear();
+        m_doc.m_aStations.clear();
+        m_doc.m_aElevations.clear();
     }
     m_bResultShown = false;
     m_dResultStage = 0.0;
     MarkSaved();
-}
-
-void CXTFVw::MarkSaved() {
-    CXTFDoc copy = *m_doc;
-    ViewToDoc(copy);
-    m_savedBytes = DocumentBytes(copy);
-}
-
-bool CXTFVw::IsModified() {
-    CXTFDoc copy = *m_doc;
-    ViewToDoc(copy);
-    return DocumentBytes(copy) != m_savedBytes;
 }
 
 // ---- form handlers ---------------------------------------------------------
@@ -234,12 +211,12 @@ void CXTFVw::UpdateDrawingControls() {
 
 bool CXTFVw::FillDrawing(SectionDrawing& d) {
     if (ui->gridPoints->Rows() < 3) return false;
-    ViewToDoc(*m_doc);
-    SectionCoordinates absolute = AbsoluteCoordinates(*m_doc);
+    ViewToDoc(m_doc);
+    SectionCoordinates absolute = AbsoluteCoordinates(m_doc);
     d.xs = std::move(absolute.xs);
     d.ys = std::move(absolute.ys);
-    d.leftPoints = m_doc->m_nLeftPoints;
-    d.rightPoints = m_doc->m_nRightPoints;
+    d.leftPoints = m_doc.m_nLeftPoints;
+    d.rightPoints = m_doc.m_nRightPoints;
     d.drawGrid = ui->checkDrawGrid->isChecked();
     d.equalScale = d.drawGrid && ui->checkEqualScale->isChecked();
     if (d.drawGrid) {
@@ -272,7 +249,7 @@ void CXTFVw::ClearResults() {
 }
 
 void CXTFVw::ShowResults() {
-    const auto fields = CrossSectionResultFields(*m_doc);
+    const auto fields = CrossSectionResultFields(m_doc);
     const QList<QLineEdit*> boxes = ResultBoxes();
     for (const auto& f : fields) {
         // the result fields come labelled as the form labels its boxes
@@ -286,8 +263,8 @@ void CXTFVw::ShowResults() {
 void CXTFVw::OnCompute() {
     m_cellEditor->Commit();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ViewToDoc(*m_doc);
-    const CrossSectionRun run = ComputeCrossSection(*m_doc);
+    ViewToDoc(m_doc);
+    const CrossSectionRun run = ComputeCrossSection(m_doc);
     QApplication::restoreOverrideCursor();
     if (run.cleared) ClearResults();
     if (!run.ok) {
@@ -304,40 +281,37 @@ void CXTFVw::OnCompute() {
         return;
     }
     m_bResultShown = true;
-    m_dResultStage = m_doc->m_dDesignStage;
+    m_dResultStage = m_doc.m_dDesignStage;
     ShowResults();
     ui->graphSection->update();
 }
 
 void CXTFVw::OnReport() {
     m_cellEditor->Commit();
-    const ReportSetup setup{m_doc->m_bComputed != 0, QStringLiteral("请先计算后输出"),
+    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先计算后输出"),
                             QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"), "xtx", QStringLiteral("无法打开指定文件!")};
     ReportCommand(setup, [this] {
         // The report lists the inputs as the form holds them.
-        ViewToDoc(*m_doc);
-        const int mode = m_doc->m_nCoordinateMode;
-        return XtfReportText(*m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
-                             m_doc->m_strFilePath, ReportDate());
+        ViewToDoc(m_doc);
+        const int mode = m_doc.m_nCoordinateMode;
+        return XtfReportText(m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
+                             m_doc.m_strFilePath, ReportDate());
     });
 }
 
 void CXTFVw::OnExportDwg() {
     m_cellEditor->Commit();
-    ExportDrawing(this, DrawingKind::Xtf, m_doc->m_bComputed != 0, [this](DrawingData& d, QString& error) {
+    ExportDrawing(this, DrawingKind::Xtf, m_doc.m_bComputed != 0, [this](DrawingData& d) {
         // The drawing shows the section as the form holds it, with the result on screen.
-        ViewToDoc(*m_doc);
-        std::string err;
-        if (FillXtfDrawing(d, *m_doc, m_dResultStage, err)) return true;
-        error = Q(err);
-        return false;
+        ViewToDoc(m_doc);
+        return FillXtfDrawing(d, m_doc, m_dResultStage);
     });
 }
 
 void CXTFVw::OnClear() {
     m_cellEditor->Commit();
     if (!Ui().AskYesNo(this, QStringLiteral("此操作将删除文档内的所有数据!\n\t是否继续?"))) return;
-    CXTFDoc& d = *m_doc;
+    CXTFDoc& d = m_doc;
     d.m_dRoughLeft = d.m_dRoughChannel = d.m_dRoughRight = d.m_dSlope = 0.0;
     d.m_dHorizontalStep = d.m_dVerticalStep = d.m_dPrecision = d.m_dKnownValue = 0.0;
     d.m_nSectionPoints = d.m_nLeftPoints = d.m_nRightPoints = 0;
@@ -352,47 +326,28 @@ void CXTFVw::OnClear() {
 
 // ---- file commands into this window -----------------------------------------
 
-void CXTFVw::OnFileOpen() {
-    m_cellEditor->Commit();
-    const QString path = Ui().OpenFileName(this, QStringLiteral("打开"), DialogFolder(DocumentPath()),
-                                           QStringLiteral("形态法数据文件(*.xtf)|*.xtf|"), "xtf");
-    if (path.isEmpty()) return;
-    RememberDialogFolder(path);
-    auto fresh = std::make_unique<CXTFDoc>();
-    switch (LoadDocument(S(path), *fresh, true).status) {
-    case LoadStatus::Ok: break;
-    case LoadStatus::CannotRead: Ui().Message(this, QStringLiteral("打开文件错误!")); return;
-    case LoadStatus::Damaged: Ui().Message(this, QStringLiteral("文件已损坏或不完整,无法读取!")); return;
-    case LoadStatus::WrongId: Ui().Message(this, QStringLiteral("无效的文件标志!")); return;
+QString CXTFVw::OpenFilter() const { return QStringLiteral("形态法数据文件(*.xtf)|*.xtf|"); }
+
+QString CXTFVw::OpenFailureMessage(const LoadResult& r, const QString& path, bool intoWindow) const {
+    if (!intoWindow) return Q(LoadFailureMessage(r, S(path)));
+    switch (r.status) {
+    case LoadStatus::CannotRead: return QStringLiteral("打开文件错误!");
+    case LoadStatus::Damaged: return QStringLiteral("文件已损坏或不完整,无法读取!");
+    default: return QStringLiteral("无效的文件标志!");
     }
-    m_doc = std::move(fresh);
-    m_doc->m_bComputed = 0;
+}
+
+void CXTFVw::ShowOpenedDocument() {
+    m_doc.m_bComputed = 0;
     ClearResults();
     DocToView();
-    SetTitle(path);
-    MarkSaved();
 }
+
+void CXTFVw::CommitCellEdit() { m_cellEditor->Commit(); }
 
 CDocumentView::SaveSetup CXTFVw::FileSetup() const {
     return {QStringLiteral("形态法数据文件(*.xtf)|*.xtf|所有文件|*.*|"), "xtf", QStringLiteral("无法打开已有文件!"),
             QStringLiteral("打开文件错误!"), QStringLiteral("无法保存文件 %1:\n%2")};
-}
-
-bool CXTFVw::WriteDocument(const QString& path, QString& error) {
-    m_cellEditor->Commit();
-    ViewToDoc(*m_doc);
-    CXTFDoc copy = *m_doc;
-    std::string err;
-    if (!SaveDocument(S(path), copy, err)) {
-        error = Q(err);
-        return false;
-    }
-    return true;
-}
-
-void CXTFVw::AdoptPath(const QString& path) {
-    m_doc->m_strFilePath = S(path);
-    SetTitle(path);
 }
 
 }  // namespace hv

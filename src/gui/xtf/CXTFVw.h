@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/CDocumentView.h"
+#include "base/CFormView.h"
 #include "xtf/CXTFDoc.h"
 
 namespace Ui {
@@ -17,25 +17,20 @@ namespace hv {
 class CellEditor;
 struct SectionDrawing;
 
-class CXTFVw : public CDocumentView {
+class CXTFVw : public CFormView<CXTFDoc> {
     Q_OBJECT
 public:
     explicit CXTFVw(QWidget* parent = nullptr);
     ~CXTFVw() override;
 
     QString DocTypeName() const override { return QStringLiteral("XTF"); }
-    bool LoadDocumentFile(const QString& path, QString& error) override;
     void InitialUpdate() override;
-    QString DocumentPath() const override { return QString::fromStdString(m_doc->m_strFilePath); }
-    bool IsModified() override;
 
     void OnCompute() override;
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
-    void OnFileOpen() override;
 
-    CXTFDoc& Document() { return *m_doc; }
     bool ResultShown() const { return m_bResultShown; }
     double ResultStage() const { return m_dResultStage; }
     Ui::CXTFVw* Form() const { return ui.get(); }
@@ -44,7 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ViewToDoc(CXTFDoc& d) const;
+    void ViewToDoc(CXTFDoc& d) const override;
+    void CommitCellEdit() override;
+    void ShowOpenedDocument() override;
+    QString OpenFilter() const override;
+    QString OpenFailureMessage(const LoadResult& r, const QString& path, bool intoWindow) const override;
     void DocToView();
     void ClearResults();
     void ShowResults();
@@ -54,17 +53,12 @@ private:
     void UpdateDrawingControls();
     bool FillDrawing(SectionDrawing& d);
     SaveSetup FileSetup() const override;
-    bool WriteDocument(const QString& path, QString& error) override;
-    void AdoptPath(const QString& path) override;
-    void MarkSaved() override;
     QList<QLineEdit*> ResultBoxes() const;
 
     std::unique_ptr<Ui::CXTFVw> ui;
-    std::unique_ptr<CXTFDoc> m_doc;
     CellEditor* m_cellEditor = nullptr;
     bool m_bResultShown = false;
     double m_dResultStage = 0.0;
-    std::string m_savedBytes;  // the document as last loaded or saved
 };
 
 }  // namespace hv

@@ -31,21 +31,17 @@ protected:
 
     // The bytes of a file (a name in the folder or a full path); "" when missing.
     std::string Slurp(const std::string& nameOrPath) const {
-        std::string bytes, err;
         const std::filesystem::path p(nameOrPath);
-        hv::ReadFileBytes(p.is_absolute() ? nameOrPath : Path(nameOrPath), bytes, err);
-        return bytes;
+        return hv::ReadFileBytes(p.is_absolute() ? nameOrPath : Path(nameOrPath)).value;
     }
     void Write(const std::string& name, const std::string& bytes) const {
-        std::string err;
-        ASSERT_TRUE(hv::WriteFileAtomic(Path(name), bytes, err)) << err;
+        ASSERT_EQ(hv::WriteFileAtomic(Path(name), bytes), std::nullopt);
     }
 
     // Runs the program in the folder with args (shell words, quoted as needed)
     // and stdinText on its standard input.
     CliRun Cli(const std::string& args, const std::string& stdinText = {}) const {
-        std::string err;
-        hv::WriteFileAtomic(Path(".stdin"), stdinText, err);
+        EXPECT_EQ(hv::WriteFileAtomic(Path(".stdin"), stdinText), std::nullopt);
         const std::string cmd = "cd '" + m_dir.string() + "' && '" HV_CLI "' " + args +
                                 " <.stdin >.stdout 2>.stderr";
         const int raw = std::system(cmd.c_str());

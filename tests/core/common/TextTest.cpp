@@ -73,11 +73,12 @@ TEST(Gbk, CutNeverSplitsADoubleByteCharacter) {
 }
 
 TEST(Report, GbkWithCrlfLineEnds) {
-    std::string bytes, err;
-    ASSERT_TRUE(ReportBytes("\t标题\n\nA\n", bytes, err));
+    std::string bytes;
+    { auto out = ReportBytes("\t标题\n\nA\n"); ASSERT_TRUE(out) << out.refusal.value_or(""); bytes = out.value; }
     EXPECT_EQ(bytes, "\t" + *Gbk::Encode("标题") + "\r\n\r\nA\r\n");
-    EXPECT_FALSE(ReportBytes("😀\n", bytes, err));
-    EXPECT_FALSE(err.empty());
+    const Checked<std::string> refused = ReportBytes("😀\n");
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.refusal->empty());
 }
 
 TEST(Report, DateIsInTheCLocaleFormat) {

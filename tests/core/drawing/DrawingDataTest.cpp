@@ -51,9 +51,8 @@ struct Fixture {
 template <class Fill>
 DrawingData Build(Fill fill, DrawingKind kind, const DrawingParams& p = {}) {
     DrawingData d;
-    std::string err;
-    EXPECT_TRUE(fill(d, err)) << err;
-    EXPECT_TRUE(ApplyDrawingParams(d, p, kind, err)) << err;
+    EXPECT_EQ(fill(d), std::nullopt);
+    EXPECT_EQ(ApplyDrawingParams(d, p, kind), std::nullopt);
     return d;
 }
 
@@ -76,7 +75,7 @@ CXTFDoc ComputedSection() {
 
 TEST(DrawingData, CrossSectionRecordFieldByField) {
     const CXTFDoc doc = ComputedSection();
-    const DrawingData d = Build([&](DrawingData& r, std::string& e) { return FillXtfDrawing(r, doc, 48.75, e); },
+    const DrawingData d = Build([&](DrawingData& r) { return FillXtfDrawing(r, doc, 48.75); },
                                DrawingKind::Xtf);
     Fixture f;
     f.Int(0, 3);
@@ -121,7 +120,7 @@ TEST(DrawingData, ScaleModesWriteTheirScales) {
         p.scaleMode = c.mode;
         p.hscale = c.h;
         p.vscale = c.v;
-        const DrawingData d = Build([&](DrawingData& r, std::string& e) { return FillXtfDrawing(r, doc, 49, e); },
+        const DrawingData d = Build([&](DrawingData& r) { return FillXtfDrawing(r, doc, 49); },
                                    DrawingKind::Xtf, p);
         EXPECT_EQ(d.IntAt(8), c.mode);
         EXPECT_EQ(d.RealAt(12), c.wantH) << c.mode;
@@ -134,9 +133,7 @@ TEST(DrawingData, ScaleModesWriteTheirScales) {
         p.scaleMode = kScaleCustom;
         p.vscale = bad;
         DrawingData d;
-        std::string err;
-        EXPECT_FALSE(ApplyDrawingParams(d, p, DrawingKind::Xtf, err));
-        EXPECT_EQ(err, "自定义的水平比例和垂直比例应为大于0的数值!");
+        EXPECT_EQ(ApplyDrawingParams(d, p, DrawingKind::Xtf), "自定义的水平比例和垂直比例应为大于0的数值!");
         EXPECT_EQ(d.ByteString(), std::string(4548, '\0'));
     }
 }
@@ -161,7 +158,7 @@ TEST(DrawingData, FrequencyAnalysisRecordFieldByField) {
     DrawingParams p;
     p.scaleMode = kScaleAuto;
     const DrawingData d =
-        Build([&](DrawingData& r, std::string& e) { return FillPlfDrawing(r, doc, e); }, DrawingKind::Plf, p);
+        Build([&](DrawingData& r) { return FillPlfDrawing(r, doc); }, DrawingKind::Plf, p);
     Fixture f;
     f.Int(0, 3);
     f.Real(4, 812.25);
@@ -196,7 +193,7 @@ TEST(DrawingData, FloodSurveyRecordFieldByField) {
         doc.m_aCurveFlows.push_back(400 - 7 * i);
     }
     const DrawingData d =
-        Build([&](DrawingData& r, std::string& e) { return FillDcfDrawing(r, doc, e); }, DrawingKind::Dcf);
+        Build([&](DrawingData& r) { return FillDcfDrawing(r, doc); }, DrawingKind::Dcf);
     Fixture f;
     f.Int(0, 2);
     f.Real(4, 2.4);
@@ -227,23 +224,21 @@ TEST(DrawingData, DocumentsBeyondTheRecordOrWithoutResultAreRefused) {
     dcf.m_bComputed = 1;
     dcf.m_nFreqCount = 501;
     struct Case {
-        std::function<bool(DrawingData&, std::string&)> fill;
+        std::function<Refusal(DrawingData&)> fill;
         const char* message;
     };
     const Case cases[] = {
-        {[&](DrawingData& d, std::string& e) { return FillXtfDrawing(d, xtf, 1, e); },
+        {[&](DrawingData& d) { return FillXtfDrawing(d, xtf, 1); },
          "断面点数(501)超过绘图数据所能容纳的500点,无法输出绘图数据!"},
-        {[&](DrawingData& d, std::string& e) { return FillPlfDrawing(d, plf, e); },
+        {[&](DrawingData& d) { return FillPlfDrawing(d, plf); },
          "洪水个数(101)超过绘图数据所能容纳的100个,无法输出绘图数据!"},
-        {[&](DrawingData& d, std::string& e) { return FillDcfDrawing(d, dcf, e); },
+        {[&](DrawingData& d) { return FillDcfDrawing(d, dcf); },
          "计算频率个数(501)超过绘图数据所能容纳的500个,无法输出绘图数据!"},
-        {[&](DrawingData& d, std::string& e) { return FillPlfDrawing(d, CPLFDoc(), e); }, "请先计算再输出DWG文件!"},
+        {[&](DrawingData& d) { return FillPlfDrawing(d, CPLFDoc()); }, "请先计算再输出DWG文件!"},
     };
     for (const Case& c : cases) {
         DrawingData d;
-        std::string err;
-        EXPECT_FALSE(c.fill(d, err));
-        EXPECT_EQ(err, c.message);
+        EXPECT_EQ(c.fill(d), c.message);
         EXPECT_EQ(d.ByteString(), std::string(4548, '\0'));
     }
 
@@ -253,8 +248,7 @@ TEST(DrawingData, DocumentsBeyondTheRecordOrWithoutResultAreRefused) {
     xtf.m_aStations.back() = 7.5;
     xtf.m_aElevations.back() = 8.5;
     DrawingData d;
-    std::string err;
-    ASSERT_TRUE(FillXtfDrawing(d, xtf, 1, err)) << err;
+    ASSERT_EQ(FillXtfDrawing(d, xtf, 1), std::nullopt);
     EXPECT_EQ(d.IntAt(0), 500);
     EXPECT_EQ(d.RealAt(2016), 7.5f);
     EXPECT_EQ(d.RealAt(4016), 8.5f);
@@ -276,8 +270,7 @@ TEST(DrawingData, TitlesAreCutOnACharacterBoundary) {
         DrawingParams p;
         p.titles[0] = c.text;
         DrawingData d;
-        std::string err;
-        ASSERT_TRUE(ApplyDrawingParams(d, p, DrawingKind::Dcf, err)) << err;
+        ASSERT_EQ(ApplyDrawingParams(d, p, DrawingKind::Dcf), std::nullopt);
         const std::string kept = d.TextAt(4132, 128);
         EXPECT_EQ(kept.size(), c.keptBytes);
         EXPECT_EQ(kept, Gbk::Encode(c.text)->substr(0, c.keptBytes));
@@ -291,9 +284,7 @@ TEST(DrawingData, TextGbkCannotCarryIsRefused) {
     DrawingParams p;
     p.titles[2] = "张三 \xF0\x9F\x98\x80";  // an emoji
     DrawingData d;
-    std::string err;
-    EXPECT_FALSE(ApplyDrawingParams(d, p, DrawingKind::Plf, err));
-    EXPECT_EQ(err, "“设计人”中含有无法用GBK编码保存的字符,请修改!");
+    EXPECT_EQ(ApplyDrawingParams(d, p, DrawingKind::Plf), "“设计人”中含有无法用GBK编码保存的字符,请修改!");
     EXPECT_EQ(d.ByteString(), std::string(4548, '\0'));
 }
 
@@ -318,22 +309,21 @@ TEST(DrawingData, WrittenFileIsTheWholeRecord) {
         std::filesystem::temp_directory_path() / ("hv-drawing-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     DrawingData d;
-    std::string err;
-    ASSERT_TRUE(FillDcfDrawing(d, [] {
+    ASSERT_EQ(FillDcfDrawing(d, [] {
         CDCFDoc doc;
         doc.m_bComputed = 1;
         doc.m_nFreqCount = 1;
         doc.m_aFreq = {1};
         doc.m_aFreqFlows = {10};
         return doc;
-    }(), err));
+    }()), std::nullopt);
     const std::string path = (dir / "a.datpak").string();
-    ASSERT_TRUE(WriteDrawingData(path, d, err)) << err;
+    ASSERT_EQ(WriteDrawingData(path, d), std::nullopt);
     std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(path, bytes, err));
+    { auto read = ReadFileBytes(path); ASSERT_TRUE(read) << read.refusal.value_or(""); bytes = read.value; }
     EXPECT_EQ(bytes.size(), 4548u);
     EXPECT_EQ(bytes, d.ByteString());
-    EXPECT_FALSE(WriteDrawingData((dir / "missing" / "b.datpak").string(), d, err));
+    EXPECT_TRUE(WriteDrawingData((dir / "missing" / "b.datpak").string(), d));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     std::filesystem::remove_all(dir);
 }

@@ -91,8 +91,8 @@ TEST(PlfReport, FiveFloodsSectionBySection) {
     }
     EXPECT_EQ(at, text.size()) << "nothing follows the fitted curve";
 
-    std::string gbk, err;
-    ASSERT_TRUE(ReportBytes(text, gbk, err)) << err;
+    std::string gbk;
+    { auto out = ReportBytes(text); ASSERT_TRUE(out) << out.refusal.value_or(""); gbk = out.value; }
     EXPECT_EQ(gbk.find("\r\n"), gbk.find('\n') - 1);
 }
 

@@ -61,8 +61,8 @@ TEST(DcfReport, WholeReportOfTheKnownMeanType) {
     EXPECT_EQ(DcfReportText(d, kDate), expected);
 
     // On disk: GBK with CRLF line ends.
-    std::string bytes, err;
-    ASSERT_TRUE(ReportBytes(DcfReportText(d, kDate), bytes, err)) << err;
+    std::string bytes;
+    { auto out = ReportBytes(DcfReportText(d, kDate)); ASSERT_TRUE(out) << out.refusal.value_or(""); bytes = out.value; }
     EXPECT_EQ(bytes.substr(0, 6), "\t\t\t\t\xb5\xf7");  // 调
     EXPECT_EQ(bytes.substr(bytes.size() - 17), "\t0.500\t\t274.500\r\n");
 }

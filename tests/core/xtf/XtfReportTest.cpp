@@ -114,9 +114,9 @@ TEST(XtfReport, FileIsGbkWithCrLf) {
     const auto dir = std::filesystem::temp_directory_path() / ("xtf-report-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "r.xtx").string();
-    std::string err, bytes;
-    ASSERT_TRUE(WriteReport(path, text, err)) << err;
-    ASSERT_TRUE(ReadFileBytes(path, bytes, err)) << err;
+    std::string bytes;
+    ASSERT_EQ(WriteReport(path, text), std::nullopt);
+    { auto read = ReadFileBytes(path); ASSERT_TRUE(read) << read.refusal.value_or(""); bytes = read.value; }
     std::filesystem::remove_all(dir);
 
     // "\t\t\t\t形态法计算结果输出" in GBK, then two CRLF line ends
