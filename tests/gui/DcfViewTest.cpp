@@ -323,9 +323,9 @@ private slots:
 
         // Opened as a new window, the same file is refused with the same words.
         CDCFVw other;
-        QString error;
-        QVERIFY(!other.LoadDocumentFile(path, error));
-        QVERIFY(error.contains(message));
+        const std::optional<QString> error = other.LoadDocumentFile(path);
+        QVERIFY(error);
+        QVERIFY(error->contains(message));
     }
 
     void saveAndReopenKeepEverything() {
@@ -380,8 +380,7 @@ private slots:
         delete second;
         // ... and as a document opened in a new window.
         CDCFVw third;
-        QString error;
-        QVERIFY(third.LoadDocumentFile(path, error));
+        QVERIFY(!third.LoadDocumentFile(path));
         third.InitialUpdate();
         check(&third, path);
     }

@@ -105,9 +105,8 @@ CDocumentView* CHydrovantaApp::OpenDocumentFile(CDocTemplate* t, const QString& 
         return open;
     }
     std::unique_ptr<CDocumentView> view(t->createView());
-    QString error;
-    if (!view->LoadDocumentFile(full, error)) {
-        Ui().Message(m_mainFrame.get(), error);
+    if (const std::optional<QString> error = view->LoadDocumentFile(full)) {
+        Ui().Message(m_mainFrame.get(), *error);
         m_mainFrame->RemoveRecentFile(full);
         return nullptr;
     }

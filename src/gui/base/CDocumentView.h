@@ -2,6 +2,7 @@
 // Base of the three form views (see CFormView for the document they hold). The main frame delivers the 编辑, 查询, 工具 and
 // file commands to the active view through these handlers.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -22,8 +23,8 @@ public:
     // Document-level open (recent files, command line, dropped files, 打开 with
     // no window of this type active): reads the file into a fresh document and
     // adopts it only when it was read whole and its identifier matches. On
-    // failure returns false with the user's message in error.
-    virtual bool LoadDocumentFile(const QString& path, QString& error) = 0;
+    // failure returns the user's message.
+    virtual std::optional<QString> LoadDocumentFile(const QString& path) = 0;
     // First display, after construction and after LoadDocumentFile.
     virtual void InitialUpdate() = 0;
 

@@ -33,7 +33,7 @@ public:
     // Reads the file into a fresh document and adopts it only when it was
     // read whole and its identifier matches: a damaged or foreign file leaves
     // the window as it was.
-    bool LoadDocumentFile(const QString& path, QString& error) override { return Load(path, false, error); }
+    std::optional<QString> LoadDocumentFile(const QString& path) override { return Load(path, false); }
 
     // 打开 into this window.
     void OnFileOpen() override {
@@ -42,9 +42,8 @@ public:
                                                OpenFilter(), FileSetup().suffix);
         if (path.isEmpty()) return;
         RememberDialogFolder(path);
-        QString error;
-        if (!Load(path, true, error)) {
-            Ui().Message(this, error);
+        if (const std::optional<QString> error = Load(path, true)) {
+            Ui().Message(this, *error);
             return;
         }
         ShowOpenedDocument();
@@ -84,15 +83,12 @@ protected:
     Doc m_doc;
 
 private:
-    bool Load(const QString& path, bool intoWindow, QString& error) {
+    std::optional<QString> Load(const QString& path, bool intoWindow) {
         Doc fresh;
         const LoadResult r = LoadDocument(path.toStdString(), fresh, true);
-        if (!r.ok()) {
-            error = OpenFailureMessage(r, path, intoWindow);
-            return false;
-        }
+        if (!r.ok()) return OpenFailureMessage(r, path, intoWindow);
         m_doc = std::move(fresh);
-        return true;
+        return std::nullopt;
     }
 
     std::string m_savedBytes;  // the document as last loaded, saved or first shown
