@@ -7,14 +7,6 @@
 
 namespace hv {
 
-namespace {
-// Slope at which uniform flow in a rectangle of span B and depth h runs at v.
-double ManningSlope(double n, double v, double h, double B) {
-    const double R = h * B / (2.0 * h + B);
-    return std::pow(n * v / std::pow(R, 2.0 / 3.0), 2.0);
-}
-}  // namespace
-
 ArchCulvertResult ComputeArchCulvert(const ArchCulvertInput& in) {
     ArchCulvertResult r;
     const int type = in.m_nFlowType;

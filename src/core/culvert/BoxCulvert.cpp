@@ -8,18 +8,6 @@ namespace hv {
 
 namespace {
 constexpr double kRoughness = 0.016;  // Manning's n of the barrel
-
-// Slope at which uniform flow in a barrel of span B runs at the velocity v.
-double SlopeAtVelocity(double Q, double v, double B) {
-    const double h = Q / (v * B);
-    const double R = h * B / (2.0 * h + B);
-    return std::pow(kRoughness * v / std::pow(R, 2.0 / 3.0), 2.0);
-}
-
-double CriticalSlope(double hk, double vk, double B) {
-    const double R = hk * B / (2.0 * hk + B);
-    return std::pow(kRoughness * vk / std::pow(R, 2.0 / 3.0), 2.0);
-}
 }  // namespace
 
 BoxCulvertResult ComputeBoxCulvert(const BoxCulvertInput& in) {
@@ -57,10 +45,10 @@ BoxCulvertResult ComputeBoxCulvert(const BoxCulvertInput& in) {
         hc = 0.9 * hk;
         vc = std::sqrt(7.462686567164178 * H);
         vk = 0.9 * vc;
-        ik = CriticalSlope(hk, vk, B);
+        ik = ManningSlope(kRoughness, vk, hk, B);
         if (slopeGiven) outlet = NormalDepthTable(Q, B, i, kRoughness);
         if (!heightGiven) Hd = raised ? 1.2 * hk : 1.044 * H;
-        imax = SlopeAtVelocity(Q, v, B);
+        imax = ManningSlope(kRoughness, v, Q / (v * B), B);
     } else if (type == kHalfPressureFlow) {
         // X: contracted depth at which the contracted section runs at v.
         const double X = H - v * v / (19.62 * phi * phi);
@@ -71,8 +59,8 @@ BoxCulvertResult ComputeBoxCulvert(const BoxCulvertInput& in) {
         H = hc + vc * vc / (19.62 * phi * phi);
         hk = std::pow(Q * Q / (9.81 * B * B), 1.0 / 3.0);
         vk = Q / (hk * B);
-        ik = CriticalSlope(hk, vk, B);
-        imax = SlopeAtVelocity(Q, v, B);
+        ik = ManningSlope(kRoughness, vk, hk, B);
+        imax = ManningSlope(kRoughness, v, Q / (v * B), B);
         if (slopeGiven) outlet = NormalDepthTable(Q, B, i, kRoughness);
     } else {
         if (!heightGiven) Hd = Q / (v * B);

@@ -5,6 +5,11 @@
 
 namespace hv {
 
+double ManningSlope(double n, double v, double h, double B) {
+    const double R = h * B / (2.0 * h + B);
+    return std::pow(n * v / std::pow(R, 2.0 / 3.0), 2.0);
+}
+
 OutletFlow NormalDepthTable(double Q, double B, double i, double n) {
     constexpr int kRows = 1000;
     std::array<double, kRows> depth{}, discharge{};

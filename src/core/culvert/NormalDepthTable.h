@@ -10,6 +10,10 @@ struct OutletFlow {
     double m_dVelocity = 0.0;  // v_o, m/s
 };
 
+// Slope (a fraction) at which uniform flow of depth h in a rectangular barrel
+// of span B runs at velocity v: (n·v / R^(2/3))² with R = h·B/(2h + B).
+double ManningSlope(double n, double v, double h, double B);
+
 // Q discharge (m³/s), B span (m), i bed slope as a fraction, n Manning roughness.
 // Outside the table the depth is extrapolated from the first or the last pair
 // of rows.
