@@ -1,20 +1,23 @@
 #include "xtf/CrossSection.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #include "common/TextNumber.h"
 #include "xtf/CXTFDoc.h"
 #include "xtf/CoordinateTransform.h"
+#include "xtf/StageScan.h"
 
 namespace hv {
 
 namespace {
 
-// Segment evaluations (stages × resampled points) beyond which the stage
-// search is refused rather than left to run for minutes (about 3 ns each).
-constexpr double kMaxSearchWork = 1.0e10;
+// Stages beyond which the search for the stage of a discharge is refused: the
+// list of stages and the zones sorted into them take memory and time in
+// proportion.
+constexpr double kMaxSearchStages = 2.0e7;
 
 enum Zone { kLeft = 0, kChannel = 1, kRight = 2 };
 const char* const kZoneName[3] = {"左滩", "河槽", "右滩"};
@@ -106,6 +109,68 @@ CrossSectionRun StageGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin, do
     return Finish(doc, z, StoreZones(doc, zones));
 }
 
+// Whether the total discharge at this stage can be within the tolerance,
+// judged from the scanned elements and their bounds: false only when no value
+// the walk could give is within it.
+bool MayMeetTolerance(const CXTFDoc& doc, const ScannedZone (&e)[3], double qd) {
+    const double rough[3] = {doc.m_dRoughLeft, doc.m_dRoughChannel, doc.m_dRoughRight};
+    const double sq = std::sqrt(doc.m_dSlope * 0.01);
+    constexpr double u = DBL_EPSILON / 2;
+    double low = 0.0, high = 0.0;
+    for (int z = 0; z < 3; ++z) {
+        if (!(e[z].area > 0.0)) {
+            if (e[z].perimeter != 0.0 || e[z].area != 0.0) return true;  // no wet segment: 0, else unsure
+            continue;
+        }
+        const double a = e[z].area;
+        const double ra = e[z].areaBound, rp = e[z].perimeterBound, rd = e[z].depthSumBound;
+        if (!(ra < 1e-3 && rp < 1e-3 && (e[z].wetPoints == 0 || rd < 1e-3))) return true;
+        // the Manning velocity on the hydraulic radius, or on the mean depth
+        // of a wide shallow zone (B/h̄ ≥ 10); near the switch, both
+        bool byRadius = true, byDepth = false;
+        double meanDepth = 0.0;
+        if (e[z].wetPoints > 0) {
+            meanDepth = e[z].depthSum / static_cast<double>(e[z].wetPoints);
+            const double ratio = a / meanDepth / meanDepth;
+            const double margin = 2.0 * (ra + 2.0 * rd + 16.0 * u);
+            byRadius = ratio < 10.0 * (1.0 + margin);
+            byDepth = ratio >= 10.0 * (1.0 - margin);
+        }
+        double qLow = INFINITY, qHigh = 0.0;
+        if (byRadius) {
+            const double q = rough[z] * std::pow(a / e[z].perimeter, 2.0 / 3.0) * sq * a;
+            const double r = 2.0 * (5.0 / 3.0 * ra + 2.0 / 3.0 * rp + 32.0 * u);
+            qLow = std::min(qLow, q * (1.0 - r));
+            qHigh = std::max(qHigh, q * (1.0 + r));
+        }
+        if (byDepth) {
+            const double q = rough[z] * std::pow(meanDepth, 2.0 / 3.0) * sq * a;
+            const double r = 2.0 * (ra + 2.0 / 3.0 * rd + 32.0 * u);
+            qLow = std::min(qLow, q * (1.0 - r));
+            qHigh = std::max(qHigh, q * (1.0 + r));
+        }
+        if (!std::isfinite(qLow) || !std::isfinite(qHigh)) return true;
+        low += qLow;
+        high += qHigh;
+    }
+    low *= 1.0 - 16.0 * u;
+    high *= 1.0 + 16.0 * u;
+    if (!(high > 0.0)) return false;  // dry: the walk gives exactly 0, never within
+    // |k − qd|/k < p holds for k in (qd/(1 + p), qd/(1 − p)); widened for the
+    // rounding of the test itself.
+    const double p = doc.m_dPrecision;
+    const double from = qd / (1.0 + p) * (1.0 - 1e-9);
+    if (!(high > from)) return false;
+    if (p >= 1.0) return true;
+    const double to = qd / (1.0 - p) * (1.0 + 1e-9);
+    return low < to;
+}
+
+// Stages zmin, zmin + step, … by repeated addition; the first one whose
+// discharge is within the tolerance is taken as it is (no interpolation).
+// Each stage is first judged from running sums over the zones sorted by
+// elevation; only the stages that may be within the tolerance are evaluated
+// by walking the zones, so the stage found and its results are the walk's.
 CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin, double zmax) {
     const double qd = doc.m_dKnownValue;
     if (!(doc.m_dHorizontalStep > 0.0) || !(doc.m_dVerticalStep > 0.0) || !(doc.m_dPrecision > 0.0) ||
@@ -114,31 +179,49 @@ CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin
     ClearResults(doc);
 
     // Resample once; every stage of the search evaluates the same polylines.
-    double points = 0.0;
     for (ZoneRecord& zone : zones) {
         if (!zone.Resample()) return Failed(doc, kTooManyPoints);
         zone.pointCount = static_cast<int>(zone.xs.size());
         zone.resampleInside = 0;
-        points += static_cast<double>(zone.xs.size());
     }
-    const double stages = std::floor((zmax - zmin) / doc.m_dVerticalStep) + 1.0;
-    if (!(stages * points <= kMaxSearchWork))
-        return Failed(doc, "计算步距过小,试算次数过多,请修改计算步距!");
+    const double stageCount = std::floor((zmax - zmin) / doc.m_dVerticalStep) + 1.0;
+    if (!(stageCount <= kMaxSearchStages)) return Failed(doc, "计算步距过小,试算次数过多,请修改计算步距!");
 
-    // Stages zmin, zmin + step, … by repeated addition; the first one whose
-    // discharge is within the tolerance is taken as it is (no interpolation).
-    double z = zmin;
-    while (z <= zmax) {
+    // The lowest stage is evaluated by the walk in any case.
+    for (int i = 0; i < 3; ++i) {
+        zones[i].stage = zmin;
+        if (!zones[i].Evaluate()) return Failed(doc, EvaluationFailed(i));
+    }
+    std::vector<double> stages;
+    stages.reserve(static_cast<std::size_t>(stageCount) + 1);
+    for (double z = zmin; z <= zmax;) {
+        stages.push_back(z);
+        const double next = z + doc.m_dVerticalStep;
+        if (next == z) break;  // the step is lost in the stage's rounding
+        z = next;
+    }
+
+    // The running sums assume velocities that are finite and not negative;
+    // other inputs are searched by walking every stage.
+    bool scanned = std::isfinite(doc.m_dSlope) && doc.m_dSlope >= 0.0;
+    for (double n : {doc.m_dRoughLeft, doc.m_dRoughChannel, doc.m_dRoughRight})
+        scanned = scanned && std::isfinite(n) && n >= 0.0;
+    StageScan scans[3];
+    for (int i = 0; i < 3 && scanned; ++i) scanned = scans[i].Build(zones[i], stages);
+
+    for (std::size_t k = 0; k < stages.size(); ++k) {
+        const double z = stages[k];
+        if (scanned) {
+            const ScannedZone e[3] = {scans[0].At(k), scans[1].At(k), scans[2].At(k)};
+            if (!MayMeetTolerance(doc, e, qd)) continue;
+        }
         for (int i = 0; i < 3; ++i) {
             zones[i].stage = z;
             if (!zones[i].Evaluate()) return Failed(doc, EvaluationFailed(i));
         }
-        const double k = StoreZones(doc, zones);
+        const double q = StoreZones(doc, zones);
         doc.m_dDesignStage = z;
-        if (std::fabs(k - qd) / k < doc.m_dPrecision) return Finish(doc, z, k);
-        const double next = z + doc.m_dVerticalStep;
-        if (next == z) break;  // the step is lost in the stage's rounding
-        z = next;
+        if (std::fabs(q - qd) / q < doc.m_dPrecision) return Finish(doc, z, q);
     }
     return Failed(doc, "无法满足精度要求,请修改计算步距或精度!");
 }
