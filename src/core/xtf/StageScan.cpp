@@ -23,6 +23,22 @@ void Bucket(const std::vector<std::uint32_t>& key, std::size_t buckets, std::vec
     std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
     for (std::uint32_t i = 0; i < key.size(); ++i) order[fill[key[i]]++] = i;
 }
+// The first stage above value (above or at it when `orAt`), as
+// std::upper_bound/lower_bound would find it; the stages are nearly evenly
+// spaced, so the search starts where the spacing puts it.
+std::uint32_t FirstStage(const std::vector<double>& stages, double value, bool orAt) {
+    const std::size_t S = stages.size();
+    auto before = [&](std::size_t k) { return orAt ? stages[k] < value : stages[k] <= value; };
+    std::size_t k = 0;
+    if (S > 1) {
+        const double step = (stages.back() - stages.front()) / static_cast<double>(S - 1);
+        const double guess = step > 0.0 ? (value - stages.front()) / step : 0.0;
+        k = guess <= 0.0 ? 0 : guess >= static_cast<double>(S) ? S : static_cast<std::size_t>(guess);
+    }
+    while (k < S && before(k)) ++k;
+    while (k > 0 && !before(k - 1)) --k;
+    return static_cast<std::uint32_t>(k);
+}
 }  // namespace
 
 bool StageScan::Build(const ZoneRecord& zone, const std::vector<double>& stages) {
@@ -62,8 +78,8 @@ bool StageScan::Build(const ZoneRecord& zone, const std::vector<double>& stages)
     m_totalDx = m_totalMid = m_totalLength = 0;
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
         const Segment& s = m_segments[i];
-        sure[i] = static_cast<std::uint32_t>(std::upper_bound(stages.begin(), stages.end(), s.mid + m_delta) - stages.begin());
-        may[i] = static_cast<std::uint32_t>(std::lower_bound(stages.begin(), stages.end(), s.mid - m_delta) - stages.begin());
+        sure[i] = FirstStage(stages, s.mid + m_delta, false);
+        may[i] = FirstStage(stages, s.mid - m_delta, true);
         m_totalDx += s.dx;
         m_totalMid += std::fabs(0.5L * (static_cast<long double>(s.y0) + s.y1) * s.dx);
         m_totalLength += s.length;
@@ -76,7 +92,7 @@ bool StageScan::Build(const ZoneRecord& zone, const std::vector<double>& stages)
     std::vector<std::uint32_t> wetFrom(n);
     m_totalY = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        wetFrom[i] = static_cast<std::uint32_t>(std::upper_bound(stages.begin(), stages.end(), ys[i]) - stages.begin());
+        wetFrom[i] = FirstStage(stages, ys[i], false);
         m_totalY += std::fabs(static_cast<long double>(ys[i]));
     }
     std::vector<std::uint32_t> order;
