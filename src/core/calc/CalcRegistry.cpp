@@ -3,7 +3,10 @@
 #include "calc/BoxCulvertTool.h"
 #include "calc/BridgeOpeningTool.h"
 #include "calc/CalcTool.h"
+#include "calc/DeckElevationTool.h"
 #include "calc/GeneralScourTool.h"
+#include "calc/LocalScourTool.h"
+#include "calc/SmallBridgeTool.h"
 
 namespace hv::calc {
 
@@ -11,7 +14,10 @@ const std::vector<const CalcTool*>& AllCalcTools() {
     static const std::vector<const CalcTool*> tools = {
         &BoxCulvertTool(),
         &BridgeOpeningTool(),
+        &SmallBridgeTool(),
+        &DeckElevationTool(),
         &GeneralScourTool(),
+        &LocalScourTool(),
     };
     return tools;
 }

@@ -256,6 +256,8 @@ TEST(CalcTool, ConditionsCombine) {
 TEST(CalcTool, AssignmentsFromTheCommandLine) {
     const CalcTool& box = *FindCalcTool("box-culvert");
     const CalcTool& scour = *FindCalcTool("general-scour");
+    const CalcTool& bridge = *FindCalcTool("small-bridge");
+    const CalcTool& deck = *FindCalcTool("deck-elevation");
     struct Case {
         const CalcTool* tool;
         const char* arg;
@@ -281,6 +283,15 @@ TEST(CalcTool, AssignmentsFromTheCommandLine) {
         {&scour, "λ=0.05", true, "λ", "0.05"},
         {&scour, "lambda=0.05", true, "λ", "0.05"},  // ASCII spelling of the symbol
         {&scour, "reach=平原区", true, "reach", "4"},
+        // a count takes digits only, as its field does, or nothing
+        {&bridge, "N=12", true, "N", "12"},
+        {&bridge, "N=", true, "N", ""},
+        {&bridge, "N=2.5", false, "", ""},
+        {&bridge, "N=-1", false, "", ""},
+        {&bridge, "N= 3", false, "", ""},
+        {&bridge, "multi=0", true, "multi", "0"},
+        {&deck, "vbar=3", true, "v̄", "3"},
+        {&deck, "ratio=>50", true, "ratio", "3"},
     };
     for (const Case& c : cases) {
         InputValues v = c.tool->Defaults();
