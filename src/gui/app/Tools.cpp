@@ -4,7 +4,10 @@
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CDeckElevationDlg.h"
 #include "bridge/CGeneralScourDlg.h"
+#include "bridge/CLocalScourDlg.h"
+#include "bridge/CSmallBridgeDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
 
 #include <QDialog>
@@ -26,7 +29,10 @@ void RegisterAllTools() {
     if (done) return;
     done = true;
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
+    RegisterTool(kCmdSmallBridge, Open<CSmallBridgeDlg>);
+    RegisterTool(kCmdDeckElevation, Open<CDeckElevationDlg>);
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
+    RegisterTool(kCmdLocalScour, Open<CLocalScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
 }
 
