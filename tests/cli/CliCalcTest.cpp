@@ -42,6 +42,12 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
         {"general-scour", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
         {"general-scour cohesive=1 IL=0.5 htq=2.0", "河槽一般冲刷深度\t16.194\n河滩一般冲刷深度\t3.235\n"},
         {"general-scour rho=0.5", "河槽一般冲刷深度\t16.212\n河滩一般冲刷深度\t3.007\n"},
+        {"non-uniform-flow", "洪峰流量\t10683.714\n"},
+        {"non-uniform-flow change=向下游突然扩散 reach=1", "洪峰流量\t12084.075\n"},
+        {"rapids", "临界流量\t61653.757\n临界比降\t0.439\n"},
+        {"rapids Ak=300 Bk=100 Rk=2.5", "临界流量\t1627.483\n临界比降\t0.272\n"},  // wide: R = hk = 3
+        {"constriction", "洪峰流量\t10705.378\n"},
+        {"constriction L=0", "洪峰流量\t20450.325\n"},
         // Three spans of 0.6 m piers; the flow state printed as its word.
         {"small-bridge", "流态类型\t淹没出流\n桥前水深\t1.678\n桥孔长度\t15.325\n梁底标高\t82.178\n桥面标高\t82.458\n"},
         {"small-bridge multi=0", "流态类型\t淹没出流\n桥前水深\t1.678\n桥孔长度\t14.125\n梁底标高\t82.178\n桥面标高\t82.458\n"},
@@ -140,7 +146,8 @@ TEST_F(CliCalc, BadUsageGivesStatusTwo) {
 TEST_F(CliCalc, HelpWithoutAToolListsTheTools) {
     const hv::test::CliRun r = Calc("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* tool : {"box-culvert", "bridge-opening", "small-bridge", "deck-elevation", "general-scour", "local-scour"})
+    for (const char* tool : {"box-culvert", "non-uniform-flow", "rapids", "constriction", "bridge-opening", "small-bridge",
+                             "deck-elevation", "general-scour", "local-scour"})
         EXPECT_NE(r.out.find(tool), std::string::npos) << r.out;
 }
 
