@@ -4,9 +4,12 @@
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CConstrictionFlowDlg.h"
 #include "bridge/CDeckElevationDlg.h"
 #include "bridge/CGeneralScourDlg.h"
 #include "bridge/CLocalScourDlg.h"
+#include "bridge/CNonUniformFlowDlg.h"
+#include "bridge/CRapidsCriticalFlowDlg.h"
 #include "bridge/CSmallBridgeDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
 
@@ -28,6 +31,9 @@ void RegisterAllTools() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterTool(kCmdNonUniformFlow, Open<CNonUniformFlowDlg>);
+    RegisterTool(kCmdRapidsCriticalFlow, Open<CRapidsCriticalFlowDlg>);
+    RegisterTool(kCmdConstrictionFlow, Open<CConstrictionFlowDlg>);
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
     RegisterTool(kCmdSmallBridge, Open<CSmallBridgeDlg>);
     RegisterTool(kCmdDeckElevation, Open<CDeckElevationDlg>);
