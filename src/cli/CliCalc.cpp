@@ -23,6 +23,7 @@ OrderedJson NumberOrText(double v) {
 const char* KindName(calc::InputKind kind) {
     switch (kind) {
     case calc::InputKind::Number: return "number";
+    case calc::InputKind::Integer: return "integer";
     case calc::InputKind::Choice: return "choice";
     case calc::InputKind::Toggle: return "toggle";
     case calc::InputKind::Text: return "text";
@@ -93,8 +94,11 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             e["key"] = in.m_strKey;
             e["label"] = in.m_strLabel;
             e["kind"] = KindName(in.m_nKind);
-            if (in.m_nKind == calc::InputKind::Number || in.m_nKind == calc::InputKind::Text) e["default"] = in.m_strDefault;
-            else e["default"] = TextToInt(in.m_strDefault);
+            // a field's default is its text; a list's or toggle's its position
+            if (in.m_nKind == calc::InputKind::Choice || in.m_nKind == calc::InputKind::Toggle)
+                e["default"] = TextToInt(in.m_strDefault);
+            else
+                e["default"] = in.m_strDefault;
             e["choices"] = in.m_aChoices;
             if (!in.m_strAlias.empty()) e["alias"] = in.m_strAlias;
             e["unit"] = in.m_strUnit;
@@ -126,6 +130,9 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
         switch (in.m_nKind) {
         case calc::InputKind::Number:
             std::cout << "数值\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
+            break;
+        case calc::InputKind::Integer:
+            std::cout << "整数\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
             break;
         case calc::InputKind::Choice:
             std::cout << "选项\t默认 " << in.m_strDefault << '\t';

@@ -42,6 +42,23 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
         {"general-scour", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
         {"general-scour cohesive=1 IL=0.5 htq=2.0", "河槽一般冲刷深度\t16.194\n河滩一般冲刷深度\t3.235\n"},
         {"general-scour rho=0.5", "河槽一般冲刷深度\t16.212\n河滩一般冲刷深度\t3.007\n"},
+        {"non-uniform-flow", "洪峰流量\t10683.714\n"},
+        {"non-uniform-flow change=向下游突然扩散 reach=1", "洪峰流量\t12084.075\n"},
+        {"rapids", "临界流量\t61653.757\n临界比降\t0.439\n"},
+        {"rapids Ak=300 Bk=100 Rk=2.5", "临界流量\t1627.483\n临界比降\t0.272\n"},  // wide: R = hk = 3
+        {"constriction", "洪峰流量\t10705.378\n"},
+        {"constriction L=0", "洪峰流量\t20450.325\n"},
+        // Three spans of 0.6 m piers; the flow state printed as its word.
+        {"small-bridge", "流态类型\t淹没出流\n桥前水深\t1.678\n桥孔长度\t15.325\n梁底标高\t82.178\n桥面标高\t82.458\n"},
+        {"small-bridge multi=0", "流态类型\t淹没出流\n桥前水深\t1.678\n桥孔长度\t14.125\n梁底标高\t82.178\n桥面标高\t82.458\n"},
+        {"small-bridge ht=0.5 Zmin=0",
+         "流态类型\t自由出流\n桥前水深\t0.732\n桥孔长度\t33.534\n梁底标高\t0.000\n桥面标高\t0.000\n"},
+        {"deck-elevation", "雍水高度\t0.195\n波浪高度\t0.470\n河湾超高\t0.000\n计算水位\t64.060\n桥面标高\t66.450\n"},
+        // vM = vc on soft soil, η 0.15, a bend of 200 m over R 1000 m
+        {"deck-elevation soil=0 ratio=3 B=200 R=1000",
+         "雍水高度\t0.428\n波浪高度\t0.470\n河湾超高\t0.138\n计算水位\t64.315\n桥面标高\t66.705\n"},
+        {"local-scour", "桥墩局部冲刷深度\t2.588\n桥墩总冲刷深度\t17.758\n最低冲刷线标高\t45.892\n"},
+        {"local-scour cohesive=1 IL=0.5", "桥墩局部冲刷深度\t1.767\n桥墩总冲刷深度\t16.937\n最低冲刷线标高\t46.713\n"},
         // Keys the dialog would not read in this state are accepted and ignored:
         // a span and a length while the span is computed in free-surface flow,
         // the liquidity index on a non-cohesive bed.
@@ -49,6 +66,8 @@ TEST_F(CliCalc, OpeningStateAndChangedKeysPrintTheDialogsFields) {
          "涵前水深\t2.500\n涵底纵坡\t0.000\n涵身净高\t1.930\n涵洞净跨\t2.960\n临界水深\t1.609\n临界流速\t3.887\n"
          "临界坡度\t0.547\n收缩水深\t1.448\n收缩流速\t4.319\n最大坡度\t0.809\n出口水深\t0.000\n出口流速\t0.000\n"},
         {"general-scour IL=abc htq=5", "河槽一般冲刷深度\t15.076\n河滩一般冲刷深度\t3.007\n"},
+        {"small-bridge multi=0 N=9 t=5", "流态类型\t淹没出流\n桥前水深\t1.678\n桥孔长度\t14.125\n梁底标高\t82.178\n桥面标高\t82.458\n"},
+        {"deck-elevation soil=2 vc=99", "雍水高度\t0.250\n波浪高度\t0.470\n河湾超高\t0.000\n计算水位\t64.088\n桥面标高\t66.478\n"},
         // Pressure flow holds the span toggle on "自定" whatever is given.
         {"box-culvert type=2 B_user=0 i_user=0 B=2.96 i=1 L=20",
          "涵前水深\t2.614\n涵底纵坡\t1.000\n涵身净高\t1.389\n涵洞净跨\t2.960\n临界水深\t0.000\n临界流速\t0.000\n"
@@ -76,6 +95,16 @@ TEST_F(CliCalc, JsonKeyedByOutputInDialogOrder) {
     r = Calc("bridge-opening type=5 --json");  // alluvial fan with an empty slope
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"Lj": "inf"})"));
+
+    // The flow state is its word.
+    r = Calc("small-bridge ht=0.5 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::ordered_json s = nlohmann::ordered_json::parse(r.out);
+    keys.clear();
+    for (const auto& [k, v] : s.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"flow", "H", "Lb", "Zb", "Zd"}));
+    EXPECT_EQ(s["flow"], "自由出流");
+    EXPECT_NEAR(s["Lb"].get<double>(), 33.534, 5e-4);
 }
 
 TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
@@ -88,6 +117,8 @@ TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
         {"box-culvert type=有压力式", "所选跨经过小,请重新输入!"},  // empty span
         {"general-scour cohesive=1", "粘性土液性指数应在0.16～1.19范围内"},  // empty index
         {"general-scour cohesive=1 IL=1.2", "粘性土液性指数应在0.16～1.19范围内"},
+        {"local-scour cohesive=1", "此处液性指数应在0.16～1.48范围内!"},  // empty index
+        {"local-scour cohesive=1 IL=1.5", "此处液性指数应在0.16～1.48范围内!"},
     };
     for (const Case& c : cases) {
         hv::test::CliRun r = Calc(c.args);
@@ -102,7 +133,9 @@ TEST_F(CliCalc, RefusalsGiveTheMessageAndStatusOne) {
 
 TEST_F(CliCalc, BadUsageGivesStatusTwo) {
     for (const char* args : {"", "no-such-tool", "box-culvert X=1", "box-culvert type=3", "box-culvert raised=2",
-                             "bridge-opening Qp", "general-scour reach=山区"}) {
+                             "bridge-opening Qp", "general-scour reach=山区",
+                             // the span count takes digits only, as its field does
+                             "small-bridge N=2.5", "small-bridge N=-1", "small-bridge N=abc"}) {
         const hv::test::CliRun r = Calc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
@@ -113,7 +146,8 @@ TEST_F(CliCalc, BadUsageGivesStatusTwo) {
 TEST_F(CliCalc, HelpWithoutAToolListsTheTools) {
     const hv::test::CliRun r = Calc("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* tool : {"box-culvert", "bridge-opening", "general-scour"})
+    for (const char* tool : {"box-culvert", "non-uniform-flow", "rapids", "constriction", "bridge-opening", "small-bridge",
+                             "deck-elevation", "general-scour", "local-scour"})
         EXPECT_NE(r.out.find(tool), std::string::npos) << r.out;
 }
 
@@ -151,6 +185,20 @@ TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
     EXPECT_NE(r.out.find("sediment\t河床泥沙类型\t选项\t默认 1\t0 细砂, 1 中砂, 2 粗砂"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("cohesive\t非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("hpc\t河槽一般冲刷深度\tm\n"), std::string::npos) << r.out;
+
+    // A count, and a toggle whose pressed state gives the fields it controls.
+    r = Calc("small-bridge --help --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json sb = nlohmann::json::parse(r.out);
+    EXPECT_EQ(sb["inputs"][9], nlohmann::json::parse(R"({"key": "N", "label": "小桥孔数", "kind": "integer", "default": "3",
+                                                      "choices": [], "unit": "", "read_when": [{"multi": [1]}]})"));
+    EXPECT_EQ(sb["inputs"][8]["label"], "单孔小桥/多孔小桥");
+    EXPECT_EQ(sb["inputs"][8]["default"], 1);
+    EXPECT_EQ(sb["outputs"][0], nlohmann::json::parse(R"({"key": "flow", "label": "流态类型", "unit": "", "kind": "text"})"));
+    r = Calc("small-bridge --help");
+    EXPECT_NE(r.out.find("N\t小桥孔数\t整数\t默认 3\t读取条件: multi=1\n"), std::string::npos) << r.out;
+    r = Calc("local-scour --help");
+    EXPECT_NE(r.out.find("cohesive\t粘土液性指数 非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

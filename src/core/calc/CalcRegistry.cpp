@@ -3,15 +3,27 @@
 #include "calc/BoxCulvertTool.h"
 #include "calc/BridgeOpeningTool.h"
 #include "calc/CalcTool.h"
+#include "calc/ConstrictionFlowTool.h"
+#include "calc/DeckElevationTool.h"
 #include "calc/GeneralScourTool.h"
+#include "calc/LocalScourTool.h"
+#include "calc/NonUniformFlowTool.h"
+#include "calc/RapidsCriticalFlowTool.h"
+#include "calc/SmallBridgeTool.h"
 
 namespace hv::calc {
 
 const std::vector<const CalcTool*>& AllCalcTools() {
     static const std::vector<const CalcTool*> tools = {
         &BoxCulvertTool(),
+        &NonUniformFlowTool(),
+        &RapidsCriticalFlowTool(),
+        &ConstrictionFlowTool(),
         &BridgeOpeningTool(),
+        &SmallBridgeTool(),
+        &DeckElevationTool(),
         &GeneralScourTool(),
+        &LocalScourTool(),
     };
     return tools;
 }

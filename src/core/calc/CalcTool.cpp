@@ -155,6 +155,12 @@ std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_vie
     case InputKind::Text:
         values.Set(in->m_strKey, std::string(value));
         return std::nullopt;
+    case InputKind::Integer:
+        // The dialog's field takes digits only; it may be left empty.
+        for (char c : value)
+            if (c < '0' || c > '9') return in->m_strKey + " 的取值应为不带符号的整数: " + std::string(value);
+        values.Set(in->m_strKey, std::string(value));
+        return std::nullopt;
     case InputKind::Choice: {
         int index = PlainIndex(value);
         if (index < 0) {

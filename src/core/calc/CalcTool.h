@@ -43,10 +43,11 @@ Condition operator||(const Condition& a, const Condition& b);
 // Inputs and outputs
 
 enum class InputKind {
-    Number,  // an edit field read with the atof rule
-    Choice,  // a drop-down list or an option group: the entry's position
-    Toggle,  // a check box or a push-like toggle: 0 or 1
-    Text,    // free text the computation parses itself (a grid's rows as one line)
+    Number,   // an edit field read with the atof rule
+    Integer,  // an edit field that takes digits only, read with the atoi rule (a count)
+    Choice,   // a drop-down list or an option group: the entry's position
+    Toggle,   // a check box or a push-like toggle: 0 or 1
+    Text,     // free text the computation parses itself (a grid's rows as one line)
 };
 
 enum class OutputKind {
@@ -178,6 +179,13 @@ InputField<In> Number(std::string key, std::string label, std::string unit, std:
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Number(key); }};
 }
 
+// A count typed as digits only; read with the atoi rule (empty reads as 0).
+template <class In>
+InputField<In> Integer(std::string key, std::string label, std::string unit, std::string defaultText, int In::*member) {
+    InputSpec s{key, std::move(label), std::move(unit), InputKind::Integer, std::move(defaultText), {}, {}, {}, {}, {}, 0};
+    return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Index(key); }};
+}
+
 // A list; the member receives the entry's position plus firstValue.
 template <class In>
 InputField<In> Choice(std::string key, std::string label, int defaultIndex, std::vector<std::string> choices,
@@ -186,22 +194,33 @@ InputField<In> Choice(std::string key, std::string label, int defaultIndex, std:
     return {std::move(s), [key, member, firstValue](In& x, const InputValues& v) { x.*member = v.Index(key) + firstValue; }};
 }
 
+// What a toggle's member receives: by default 0 released and 1 pressed; a
+// flag that means the released state (such as "single span") swaps them.
+struct FlagValues {
+    int m_nReleased = 0;
+    int m_nPressed = 1;
+};
+
 // A check box; its label is its caption.
 template <class In>
-InputField<In> Toggle(std::string key, std::string label, int defaultState, int In::*member) {
+InputField<In> Toggle(std::string key, std::string label, int defaultState, int In::*member, FlagValues values = {}) {
     InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0", {}, {}, {}, {}, {}, 0};
-    return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Flag(key); }};
+    return {std::move(s), [key, member, values](In& x, const InputValues& v) {
+                x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
+            }};
 }
 
 // A push-like toggle whose caption names its state, beside the field it
 // controls (fieldLabel, may be empty).
 template <class In>
 InputField<In> PushToggle(std::string key, const std::string& fieldLabel, std::string released, std::string pressed,
-                          int defaultState, int In::*member) {
+                          int defaultState, int In::*member, FlagValues values = {}) {
     std::string label = (fieldLabel.empty() ? "" : fieldLabel + " ") + released + "/" + pressed;
     InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0",
                 {std::move(released), std::move(pressed)}, {}, {}, {}, {}, 0};
-    return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Flag(key); }};
+    return {std::move(s), [key, member, values](In& x, const InputValues& v) {
+                x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
+            }};
 }
 
 // Free text that the computation parses itself.
@@ -274,8 +293,9 @@ CalcTool MakeTool(std::string name, std::string title, Res (*compute)(const In&)
 const std::vector<const CalcTool*>& AllCalcTools();
 const CalcTool* FindCalcTool(std::string_view name);
 
-// Applies one "KEY=VALUE" argument. A number takes the text as typed; a list
-// takes its entry's position or its text; a toggle takes 0 or 1. An unknown key
+// Applies one "KEY=VALUE" argument. A number takes the text as typed; a count
+// takes digits only (or nothing), as its field does; a list takes its entry's
+// position or its text; a toggle takes 0 or 1. An unknown key
 // or an unusable value gives a message.
 std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_view argument, InputValues& values);
 

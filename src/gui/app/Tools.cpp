@@ -4,7 +4,13 @@
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CConstrictionFlowDlg.h"
+#include "bridge/CDeckElevationDlg.h"
 #include "bridge/CGeneralScourDlg.h"
+#include "bridge/CLocalScourDlg.h"
+#include "bridge/CNonUniformFlowDlg.h"
+#include "bridge/CRapidsCriticalFlowDlg.h"
+#include "bridge/CSmallBridgeDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
 
 #include <QDialog>
@@ -25,8 +31,14 @@ void RegisterAllTools() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterTool(kCmdNonUniformFlow, Open<CNonUniformFlowDlg>);
+    RegisterTool(kCmdRapidsCriticalFlow, Open<CRapidsCriticalFlowDlg>);
+    RegisterTool(kCmdConstrictionFlow, Open<CConstrictionFlowDlg>);
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
+    RegisterTool(kCmdSmallBridge, Open<CSmallBridgeDlg>);
+    RegisterTool(kCmdDeckElevation, Open<CDeckElevationDlg>);
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
+    RegisterTool(kCmdLocalScour, Open<CLocalScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 #include "base/DialogSupport.h"
@@ -50,6 +52,12 @@ void CalculatorBinding::Bind() {
         case calc::InputKind::Number:
         case calc::InputKind::Text:
             c.edit = Find<QLineEdit>("edit", key, alias);
+            break;
+        case calc::InputKind::Integer:
+            // A count: the field takes digits only.
+            c.edit = Find<QLineEdit>("edit", key, alias);
+            if (c.edit)
+                c.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c.edit));
             break;
         case calc::InputKind::Choice:
             c.list = Find<QComboBox>("combo", key, alias);
@@ -101,6 +109,7 @@ void CalculatorBinding::WriteOpeningState() {
         const int index = TextToInt(in.m_strDefault);
         switch (in.m_nKind) {
         case calc::InputKind::Number:
+        case calc::InputKind::Integer:
         case calc::InputKind::Text:
             if (c.edit) c.edit->setText(Q(in.m_strDefault));
             break;
@@ -218,6 +227,7 @@ QStringList CalculatorBinding::Problems() const {
         const BoundInput& c = m_inputs.at(in.m_strKey);
         switch (in.m_nKind) {
         case calc::InputKind::Number:
+        case calc::InputKind::Integer:
             if (!c.edit) problems << "input " + key + " has no field";
             checkUnit(key, c.unit, in.m_strUnit);
             break;

@@ -9,6 +9,7 @@
 // Object names, for a key K (or its alias), tried as K and with the first
 // letter capitalised:
 //   number field, written output     editK            (editQ, editHd, editLambda)
+//   count field (digits only)        editK            (editN)
 //   drop-down list                   comboK or listK  (comboType, listSediment)
 //   option group                     radioK0, radioK1, … in the order of the entries
 //   check box / push-like toggle     checkK or toggleK (checkRaised, toggleB_user)

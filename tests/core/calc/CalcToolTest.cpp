@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ std::vector<std::string> OtherValues(const InputSpec& in, const InputValues& s) 
     std::vector<std::string> values;
     if (in.m_nKind == InputKind::Number) {
         for (double f : {1.1, 0.1, 10.0}) values.push_back(Format("%.6f", s.Number(in.m_strKey) * f + 0.037));
+    } else if (in.m_nKind == InputKind::Integer) {
+        const int n = s.Index(in.m_strKey);
+        for (int v : {n + 1, 0, 10 * n + 2}) values.push_back(std::to_string(v));
     } else if (in.m_nKind == InputKind::Text) {
         values.push_back(s.Text(in.m_strKey) + "x");
     } else {
@@ -63,15 +67,18 @@ std::vector<std::string> OtherValues(const InputSpec& in, const InputValues& s) 
     return values;
 }
 
-// The state with every empty number field given a plain value, so that a
-// formula has something to work on: the first of a few values with which the
-// state computes, so that an input is not judged on a refusal.
+bool IsField(const InputSpec& in) { return in.m_nKind == InputKind::Number || in.m_nKind == InputKind::Integer; }
+
+// The state with every field that opens empty or at zero given a plain value,
+// so that a formula has something to work on (a zero can switch a term off,
+// and with it the fields the term reads): the first of a few values with
+// which the state computes, so that an input is not judged on a refusal.
 InputValues Filled(const CalcTool& tool, const InputValues& state) {
     InputValues first;
     for (const char* fill : {"0.5", "3", "1", "10"}) {
         InputValues v = state;
         for (const InputSpec& in : tool.m_aInputs)
-            if (in.m_nKind == InputKind::Number && in.m_strDefault.empty()) v.Set(in.m_strKey, fill);
+            if (IsField(in) && TextToDouble(in.m_strDefault) == 0.0) v.Set(in.m_strKey, fill);
         if (!tool.Run(v).m_strMessage) return v;
         if (first == InputValues()) first = v;
     }
@@ -107,7 +114,7 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
                     for (const auto& [key, positions] : alt) {
                         const InputSpec* on = tool->FindInput(key);
                         ASSERT_NE(on, nullptr) << in.m_strKey << " depends on unknown " << key;
-                        EXPECT_NE(on->m_nKind, InputKind::Number) << key;
+                        EXPECT_FALSE(IsField(*on)) << key;
                         for (int p : positions) EXPECT_TRUE(p >= 0 && p < Positions(*on)) << key << "=" << p;
                     }
             if (in.m_lock) {
@@ -153,10 +160,10 @@ TEST(CalcTool, ExactlyTheInputsReadInAStateReachTheComputation) {
                         c.Set(in.m_strKey, v);
                         reaches = reaches || Shown(*tool, tool->Run(c)) != before;
                     }
-                    if (in.m_nKind == InputKind::Number) {
+                    if (IsField(in)) {
                         EXPECT_TRUE(tool->IsEditable(in, s)) << in.m_strKey << " is read but read-only";
                     }
-                } else if (in.m_nKind == InputKind::Number || in.m_nKind == InputKind::Text) {
+                } else if (IsField(in) || in.m_nKind == InputKind::Text) {
                     for (const char* junk : {"123.4", "-7", "abc", ""}) {
                         InputValues c = s;
                         c.Set(in.m_strKey, junk);
@@ -189,6 +196,49 @@ TEST(CalcTool, LocksHoldTheirTogglesWhateverIsGiven) {
     EXPECT_EQ(box.WithLocks(v).Text("B_user"), "0");
 }
 
+namespace {
+struct EchoInput {
+    int m_nCount = 0;
+    int m_bSingle = 0;
+};
+struct EchoResult {
+    std::optional<std::string> m_strMessage;
+    int m_nCount = 0;
+    int m_bSingle = 0;
+};
+EchoResult Echo(const EchoInput& in) { return {std::nullopt, in.m_nCount, in.m_bSingle}; }
+}  // namespace
+
+// A count reaches its member by the atoi rule; a toggle whose flag means the
+// released state gives its member the swapped values.
+TEST(CalcTool, CountsAndSwappedFlagsReachTheirMembers) {
+    const CalcTool tool = MakeTool<EchoInput, EchoResult>(
+        "echo", "echo", &Echo,
+        {Integer("N", "count", "", "3", &EchoInput::m_nCount),
+         PushToggle("multi", "", "one", "many", 1, &EchoInput::m_bSingle, FlagValues{1, 0})},
+        {IntegerOutput("N", "count", "", &EchoResult::m_nCount),
+         IntegerOutput("single", "single", "", &EchoResult::m_bSingle)});
+    struct Case {
+        const char* count;
+        const char* multi;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3", "1", "N=3 single=0 "},
+        {"3", "0", "N=3 single=1 "},
+        {"", "1", "N=0 single=0 "},
+        {"012", "1", "N=12 single=0 "},
+    };
+    for (const Case& c : cases) {
+        InputValues v = tool.Defaults();
+        v.Set("N", c.count);
+        v.Set("multi", c.multi);
+        EXPECT_EQ(Shown(tool, tool.Run(v)), c.shown) << c.count << " " << c.multi;
+    }
+    EXPECT_EQ(tool.m_aInputs[0].m_nKind, InputKind::Integer);
+    EXPECT_EQ(tool.m_aInputs[1].m_strLabel, "one/many");
+}
+
 TEST(CalcTool, ConditionsCombine) {
     InputValues v;
     v.Set("a", "1");
@@ -206,6 +256,8 @@ TEST(CalcTool, ConditionsCombine) {
 TEST(CalcTool, AssignmentsFromTheCommandLine) {
     const CalcTool& box = *FindCalcTool("box-culvert");
     const CalcTool& scour = *FindCalcTool("general-scour");
+    const CalcTool& bridge = *FindCalcTool("small-bridge");
+    const CalcTool& deck = *FindCalcTool("deck-elevation");
     struct Case {
         const CalcTool* tool;
         const char* arg;
@@ -231,6 +283,15 @@ TEST(CalcTool, AssignmentsFromTheCommandLine) {
         {&scour, "λ=0.05", true, "λ", "0.05"},
         {&scour, "lambda=0.05", true, "λ", "0.05"},  // ASCII spelling of the symbol
         {&scour, "reach=平原区", true, "reach", "4"},
+        // a count takes digits only, as its field does, or nothing
+        {&bridge, "N=12", true, "N", "12"},
+        {&bridge, "N=", true, "N", ""},
+        {&bridge, "N=2.5", false, "", ""},
+        {&bridge, "N=-1", false, "", ""},
+        {&bridge, "N= 3", false, "", ""},
+        {&bridge, "multi=0", true, "multi", "0"},
+        {&deck, "vbar=3", true, "v̄", "3"},
+        {&deck, "ratio=>50", true, "ratio", "3"},
     };
     for (const Case& c : cases) {
         InputValues v = c.tool->Defaults();
