@@ -5,7 +5,11 @@
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
 #include "bridge/CGeneralScourDlg.h"
+#include "culvert/CArchCulvertDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
+#include "culvert/CCulvertTableDlg.h"
+#include "culvert/CPipeCulvertDlg.h"
+#include "culvert/CSiphonCulvertDlg.h"
 
 #include <QDialog>
 
@@ -28,6 +32,13 @@ void RegisterAllTools() {
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
+    RegisterTool(kCmdArchCulvert, Open<CArchCulvertDlg>);
+    RegisterTool(kCmdPipeCulvert, Open<CPipeCulvertDlg>);
+    RegisterTool(kCmdSiphonCulvert, Open<CSiphonCulvertDlg>);
+    RegisterTool(kCmdStoneSlabTable, Open<CStoneSlabTableDlg>);
+    RegisterTool(kCmdSlabCulvertTable, Open<CSlabCulvertTableDlg>);
+    RegisterTool(kCmdBoxCulvertTable, Open<CBoxCulvertTableDlg>);
+    RegisterTool(kCmdPipeCulvertTable, Open<CPipeCulvertTableDlg>);
 }
 
 }  // namespace hv
