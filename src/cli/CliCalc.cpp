@@ -106,6 +106,7 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             // this input (null: always); in others a value given is ignored.
             e["read_when"] = ConditionJson(in.ReadWhen());
             if (in.m_lock) e["locked_when"] = OrderedJson{{"when", ConditionJson(*in.m_lock)}, {"value", in.m_nLockValue}};
+            if (!in.m_strHint.empty()) e["hint"] = in.m_strHint;
             j["inputs"].push_back(e);
         }
         j["outputs"] = OrderedJson::array();
@@ -113,6 +114,7 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             OrderedJson e{{"key", out.m_strKey}, {"label", out.m_strLabel}, {"unit", out.m_strUnit},
                           {"kind", KindName(out.m_nKind)}};
             if (out.m_nKind == calc::OutputKind::Rows) e["columns"] = out.m_aColumns;
+            if (!out.m_written.Always()) e["written_when"] = ConditionJson(out.m_written);
             j["outputs"].push_back(e);
         }
         std::cout << j.dump(2) << '\n';
@@ -148,11 +150,15 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
         }
         if (!in.ReadWhen().Always()) std::cout << "\t读取条件: " << ConditionText(in.ReadWhen());
         if (in.m_lock) std::cout << "\t" << ConditionText(*in.m_lock) << " 时固定为 " << in.m_nLockValue;
+        if (!in.m_strHint.empty()) std::cout << "\n\t" << in.m_strHint;
         std::cout << '\n';
     }
     std::cout << "\n输出项:\n";
-    for (const calc::OutputSpec& out : tool.m_aOutputs)
-        std::cout << out.m_strKey << '\t' << out.m_strLabel << (out.m_strUnit.empty() ? "" : "\t" + out.m_strUnit) << '\n';
+    for (const calc::OutputSpec& out : tool.m_aOutputs) {
+        std::cout << out.m_strKey << '\t' << out.m_strLabel << (out.m_strUnit.empty() ? "" : "\t" + out.m_strUnit);
+        if (!out.m_written.Always()) std::cout << "\t写出条件: " << ConditionText(out.m_written);
+        std::cout << '\n';
+    }
 }
 
 }  // namespace
@@ -199,13 +205,17 @@ int Calc(const std::string& name, const std::vector<std::string>& args, bool jso
     }
     if (json) {
         OrderedJson j = OrderedJson::object();
-        for (const calc::OutputSpec& out : tool->m_aOutputs) j[out.m_strKey] = OutputJson(out, outcome.m_values.at(out.m_strKey));
+        for (const calc::OutputSpec& out : tool->m_aOutputs)
+            if (auto value = outcome.m_values.find(out.m_strKey); value != outcome.m_values.end())
+                j[out.m_strKey] = OutputJson(out, value->second);
         if (outcome.m_strNotice) j["notice"] = *outcome.m_strNotice;
         std::cout << j.dump(2) << '\n';
     } else {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const calc::OutputSpec& out : tool->m_aOutputs) {
-            const calc::OutputValue& value = outcome.m_values.at(out.m_strKey);
+            auto written = outcome.m_values.find(out.m_strKey);
+            if (written == outcome.m_values.end()) continue;  // a field this state does not write
+            const calc::OutputValue& value = written->second;
             if (out.m_nKind != calc::OutputKind::Rows) {
                 rows.emplace_back(out.m_strLabel, calc::ShownText(out, value));
                 continue;

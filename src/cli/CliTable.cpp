@@ -4,6 +4,7 @@
 
 #include "Cli.h"
 #include "common/TextNumber.h"
+#include "culvert/CulvertTables.h"
 #include "frequency/PearsonIII.h"
 
 namespace hv::cli {
@@ -49,7 +50,29 @@ TableData SkewToCsData() {
     return t;
 }
 
+// A culvert capacity table as its dialog shows it; a cell without a value is
+// empty in the text and null in the JSON.
+template <CulvertTableKind kind>
+TableData CulvertTableData() {
+    const CulvertTable& table = GetCulvertTable(kind);
+    TableData t;
+    t.columns = table.ColumnHeaders();
+    for (int k = 0; k < table.RowCount(); ++k) {
+        const CulvertTableRow row = table.Row(k);
+        const std::vector<std::string> texts = table.RowTexts(k);
+        std::vector<TableCell> cells{{texts[0], row.m_nNumber}, {texts[1], row.m_szInlet}};
+        for (std::size_t c = 0; c < row.m_aValues.size(); ++c)
+            cells.push_back({texts[c + 2], row.m_aValues[c] ? NumberJson(*row.m_aValues[c]) : nlohmann::json()});
+        t.rows.push_back(std::move(cells));
+    }
+    return t;
+}
+
 const std::pair<const char*, TableData (*)()> kTables[] = {
+    {"stone-slab", CulvertTableData<kStoneSlabTable>},
+    {"rc-slab", CulvertTableData<kRcSlabTable>},
+    {"box", CulvertTableData<kBoxTable>},
+    {"pipe", CulvertTableData<kPipeTable>},
     {"phi", PhiTableData},
     {"skew-to-cs", SkewToCsData},
 };

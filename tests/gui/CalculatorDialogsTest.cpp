@@ -4,9 +4,12 @@
 // bring its lists and toggles into, exactly the fields the description calls
 // editable are editable and the held toggles are held; and "计 算" shows what
 // the computation (and so the command line) gives for the same inputs.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QtTest>
 
 #include "base/ToolRegistry.h"
@@ -46,15 +49,23 @@ void CheckStates(const CalculatorDriver& d, const QString& where) {
     }
 }
 
-// The fields the computation writes, as core shows them for these inputs.
-QStringList Expected(const calc::CalcTool& tool, const calc::InputValues& values, QString* message) {
-    const calc::Outcome o = tool.Run(values);
-    QStringList t;
-    if (o.m_strMessage) {
-        *message = Q(*o.m_strMessage);
-        return t;
+// Every field's text after "计 算", as core computes it for what the dialog
+// reads: the outputs written as core shows them, the fields a refusal empties
+// blank, every other field as it was; and the message, if any.
+QStringList Expected(const CalculatorDriver& d, QString* message) {
+    const calc::Outcome o = d.tool().Run(d.binding().Read());
+    if (o.m_strMessage) *message = Q(*o.m_strMessage);
+    QMap<QString, QString> changed;  // by the field's object name
+    for (const calc::OutputSpec& out : d.tool().m_aOutputs) {
+        QWidget* field = d.binding().OutputControl(out.m_strKey);
+        if (!field) continue;
+        if (auto v = o.m_values.find(out.m_strKey); v != o.m_values.end())
+            changed[field->objectName()] = Q(calc::ShownText(out, v->second));
+        if (std::count(o.m_aEmptied.begin(), o.m_aEmptied.end(), out.m_strKey)) changed[field->objectName()] = "";
     }
-    for (const calc::OutputSpec& out : tool.m_aOutputs) t << Q(calc::ShownText(out, o.m_values.at(out.m_strKey)));
+    QStringList t;
+    for (QLineEdit* e : d.dialog().findChildren<QLineEdit*>())
+        t << e->objectName() + "=" + changed.value(e->objectName(), e->text());
     return t;
 }
 }  // namespace
@@ -90,22 +101,17 @@ private slots:
                         CheckStates(d, name + " " + Q(in.m_strKey) + "=" + QString::number(k));
                         // What 计 算 shows is what the computation gives.
                         QString message;
-                        const QStringList expected = Expected(d.tool(), d.binding().Read(), &message);
-                        const QStringList fields = d.allFieldTexts();
+                        const QStringList expected = Expected(d, &message);
                         d.compute();
-                        if (!message.isEmpty()) {
-                            QCOMPARE(f.ui.lastMessage(), message);
-                            QCOMPARE(d.allFieldTexts(), fields);
-                        } else {
-                            QCOMPARE(d.results(), expected);
-                        }
+                        if (!message.isEmpty()) QCOMPARE(f.ui.lastMessage(), message);
+                        QCOMPARE(d.allFieldTexts(), expected);
                     }
                     SetControl(d, in, start);
                 }
                 d.close();
             });
         }
-        QVERIFY(dialogs >= 3);
+        QVERIFY(dialogs >= 6);
     }
 };
 

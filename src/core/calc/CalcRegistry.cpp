@@ -1,5 +1,6 @@
 // The calculator tools known to the command line. A new tool adds its
 // description here.
+#include "calc/ArchCulvertTool.h"
 #include "calc/BoxCulvertTool.h"
 #include "calc/BridgeOpeningTool.h"
 #include "calc/CalcTool.h"
@@ -8,7 +9,9 @@
 #include "calc/GeneralScourTool.h"
 #include "calc/LocalScourTool.h"
 #include "calc/NonUniformFlowTool.h"
+#include "calc/PipeCulvertTool.h"
 #include "calc/RapidsCriticalFlowTool.h"
+#include "calc/SiphonCulvertTool.h"
 #include "calc/SmallBridgeTool.h"
 
 namespace hv::calc {
@@ -16,6 +19,9 @@ namespace hv::calc {
 const std::vector<const CalcTool*>& AllCalcTools() {
     static const std::vector<const CalcTool*> tools = {
         &BoxCulvertTool(),
+        &ArchCulvertTool(),
+        &PipeCulvertTool(),
+        &SiphonCulvertTool(),
         &NonUniformFlowTool(),
         &RapidsCriticalFlowTool(),
         &ConstrictionFlowTool(),

@@ -72,6 +72,7 @@ struct InputSpec {
     // back to its opening state and is enabled again.
     std::optional<Condition> m_lock;
     int m_nLockValue = 0;
+    std::string m_strHint;  // how a text input is written, for the command line's help; or empty
 
     const Condition& ReadWhen() const { return m_read ? *m_read : m_editable; }
     bool IsPushToggle() const { return m_nKind == InputKind::Toggle && m_aChoices.size() == 2; }
@@ -83,6 +84,7 @@ struct OutputSpec {
     std::string m_strUnit;
     OutputKind m_nKind = OutputKind::Number;
     std::vector<std::string> m_aColumns;  // Rows: the column headings
+    Condition m_written;                  // the states in which the field is written (always, if empty)
 };
 
 // A tool's inputs as texts: a number field's text (read with the atof rule), a
@@ -109,7 +111,8 @@ struct OutputValue {
 struct Outcome {
     std::optional<std::string> m_strMessage;  // the computation stopped; no field is written
     std::optional<std::string> m_strNotice;   // said after the fields were written
-    std::map<std::string, OutputValue> m_values;  // by output key, as shown (slopes in per cent)
+    std::map<std::string, OutputValue> m_values;  // by output key, as shown (slopes in per cent); the outputs written
+    std::vector<std::string> m_aEmptied;          // output fields emptied although the computation stopped
 };
 
 // An output's value as its field shows it ("%.3f", "%d", the word; rows one
@@ -165,24 +168,34 @@ struct InputField {
         return std::move(*this);
     }
     InputField&& Alias(std::string alias) && { m_spec.m_strAlias = std::move(alias); return std::move(*this); }
+    InputField&& Hint(std::string hint) && { m_spec.m_strHint = std::move(hint); return std::move(*this); }
 };
 
 template <class Res>
 struct OutputField {
     OutputSpec m_spec;
     std::function<void(const Res&, OutputValue&)> m_read;
+    std::function<bool(const Res&)> m_emptied;  // the field is emptied when the computation stops with this set
+
+    // Written only while c holds (a condition on lists and toggles); otherwise the field keeps its text.
+    OutputField&& WrittenWhen(Condition c) && { m_spec.m_written = std::move(c); return std::move(*this); }
+    // Emptied when the computation stops and the result's flag is set.
+    OutputField&& EmptiedWhen(bool Res::*flag) && {
+        m_emptied = [flag](const Res& r) { return r.*flag; };
+        return std::move(*this);
+    }
 };
 
 template <class In>
 InputField<In> Number(std::string key, std::string label, std::string unit, std::string defaultText, double In::*member) {
-    InputSpec s{key, std::move(label), std::move(unit), InputKind::Number, std::move(defaultText), {}, {}, {}, {}, {}, 0};
+    InputSpec s{key, std::move(label), std::move(unit), InputKind::Number, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Number(key); }};
 }
 
 // A count typed as digits only; read with the atoi rule (empty reads as 0).
 template <class In>
 InputField<In> Integer(std::string key, std::string label, std::string unit, std::string defaultText, int In::*member) {
-    InputSpec s{key, std::move(label), std::move(unit), InputKind::Integer, std::move(defaultText), {}, {}, {}, {}, {}, 0};
+    InputSpec s{key, std::move(label), std::move(unit), InputKind::Integer, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Index(key); }};
 }
 
@@ -190,7 +203,7 @@ InputField<In> Integer(std::string key, std::string label, std::string unit, std
 template <class In>
 InputField<In> Choice(std::string key, std::string label, int defaultIndex, std::vector<std::string> choices,
                       int In::*member, int firstValue = 0) {
-    InputSpec s{key, std::move(label), {}, InputKind::Choice, std::to_string(defaultIndex), std::move(choices), {}, {}, {}, {}, 0};
+    InputSpec s{key, std::move(label), {}, InputKind::Choice, std::to_string(defaultIndex), std::move(choices), {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member, firstValue](In& x, const InputValues& v) { x.*member = v.Index(key) + firstValue; }};
 }
 
@@ -204,7 +217,7 @@ struct FlagValues {
 // A check box; its label is its caption.
 template <class In>
 InputField<In> Toggle(std::string key, std::string label, int defaultState, int In::*member, FlagValues values = {}) {
-    InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0", {}, {}, {}, {}, {}, 0};
+    InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0", {}, {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member, values](In& x, const InputValues& v) {
                 x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
             }};
@@ -217,7 +230,7 @@ InputField<In> PushToggle(std::string key, const std::string& fieldLabel, std::s
                           int defaultState, int In::*member, FlagValues values = {}) {
     std::string label = (fieldLabel.empty() ? "" : fieldLabel + " ") + released + "/" + pressed;
     InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0",
-                {std::move(released), std::move(pressed)}, {}, {}, {}, {}, 0};
+                {std::move(released), std::move(pressed)}, {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member, values](In& x, const InputValues& v) {
                 x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
             }};
@@ -226,33 +239,33 @@ InputField<In> PushToggle(std::string key, const std::string& fieldLabel, std::s
 // Free text that the computation parses itself.
 template <class In>
 InputField<In> TextInput(std::string key, std::string label, std::string defaultText, std::string In::*member) {
-    InputSpec s{key, std::move(label), {}, InputKind::Text, std::move(defaultText), {}, {}, {}, {}, {}, 0};
+    InputSpec s{key, std::move(label), {}, InputKind::Text, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Text(key); }};
 }
 
 template <class Res>
 OutputField<Res> Output(std::string key, std::string label, std::string unit, double Res::*member) {
-    return {{std::move(key), std::move(label), std::move(unit), OutputKind::Number, {}},
-            [member](const Res& r, OutputValue& o) { o.m_dNumber = r.*member; }};
+    return {{std::move(key), std::move(label), std::move(unit), OutputKind::Number, {}, {}},
+            [member](const Res& r, OutputValue& o) { o.m_dNumber = r.*member; }, {}};
 }
 
 template <class Res>
 OutputField<Res> IntegerOutput(std::string key, std::string label, std::string unit, int Res::*member) {
-    return {{std::move(key), std::move(label), std::move(unit), OutputKind::Integer, {}},
-            [member](const Res& r, OutputValue& o) { o.m_dNumber = r.*member; }};
+    return {{std::move(key), std::move(label), std::move(unit), OutputKind::Integer, {}, {}},
+            [member](const Res& r, OutputValue& o) { o.m_dNumber = r.*member; }, {}};
 }
 
 template <class Res>
 OutputField<Res> TextOutput(std::string key, std::string label, std::string Res::*member) {
-    return {{std::move(key), std::move(label), {}, OutputKind::Text, {}},
-            [member](const Res& r, OutputValue& o) { o.m_strText = r.*member; }};
+    return {{std::move(key), std::move(label), {}, OutputKind::Text, {}, {}},
+            [member](const Res& r, OutputValue& o) { o.m_strText = r.*member; }, {}};
 }
 
 template <class Res>
 OutputField<Res> RowsOutput(std::string key, std::string label, std::vector<std::string> columns,
                             std::vector<std::vector<std::string>> Res::*member) {
-    return {{std::move(key), std::move(label), {}, OutputKind::Rows, std::move(columns)},
-            [member](const Res& r, OutputValue& o) { o.m_aRows = r.*member; }};
+    return {{std::move(key), std::move(label), {}, OutputKind::Rows, std::move(columns), {}},
+            [member](const Res& r, OutputValue& o) { o.m_aRows = r.*member; }, {}};
 }
 
 template <class In, class Res>
@@ -266,10 +279,10 @@ CalcTool MakeTool(std::string name, std::string title, Res (*compute)(const In&)
         tool.m_aInputs.push_back(std::move(f.m_spec));
         apply.push_back(std::move(f.m_apply));
     }
-    std::vector<std::pair<std::string, std::function<void(const Res&, OutputValue&)>>> read;
+    std::vector<OutputField<Res>> read;
     for (OutputField<Res>& f : outputs) {
-        read.emplace_back(f.m_spec.m_strKey, std::move(f.m_read));
-        tool.m_aOutputs.push_back(std::move(f.m_spec));
+        tool.m_aOutputs.push_back(f.m_spec);
+        read.push_back(std::move(f));
     }
     tool.m_run = [compute, apply = std::move(apply), read = std::move(read)](const InputValues& values) {
         In x{};
@@ -278,10 +291,13 @@ CalcTool MakeTool(std::string name, std::string title, Res (*compute)(const In&)
         Outcome o;
         if (r.m_strMessage) {
             o.m_strMessage = r.m_strMessage;
+            for (const OutputField<Res>& f : read)
+                if (f.m_emptied && f.m_emptied(r)) o.m_aEmptied.push_back(f.m_spec.m_strKey);
             return o;
         }
         if constexpr (requires { r.m_strNotice; }) o.m_strNotice = r.m_strNotice;
-        for (const auto& [key, get] : read) get(r, o.m_values[key]);
+        for (const OutputField<Res>& f : read)
+            if (f.m_spec.m_written.Holds(values)) f.m_read(r, o.m_values[f.m_spec.m_strKey]);
         return o;
     };
     return tool;

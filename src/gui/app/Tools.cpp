@@ -11,7 +11,11 @@
 #include "bridge/CNonUniformFlowDlg.h"
 #include "bridge/CRapidsCriticalFlowDlg.h"
 #include "bridge/CSmallBridgeDlg.h"
+#include "culvert/CArchCulvertDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
+#include "culvert/CCulvertTableDlg.h"
+#include "culvert/CPipeCulvertDlg.h"
+#include "culvert/CSiphonCulvertDlg.h"
 
 #include <QDialog>
 
@@ -40,6 +44,13 @@ void RegisterAllTools() {
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
     RegisterTool(kCmdLocalScour, Open<CLocalScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
+    RegisterTool(kCmdArchCulvert, Open<CArchCulvertDlg>);
+    RegisterTool(kCmdPipeCulvert, Open<CPipeCulvertDlg>);
+    RegisterTool(kCmdSiphonCulvert, Open<CSiphonCulvertDlg>);
+    RegisterTool(kCmdStoneSlabTable, Open<CStoneSlabTableDlg>);
+    RegisterTool(kCmdSlabCulvertTable, Open<CSlabCulvertTableDlg>);
+    RegisterTool(kCmdBoxCulvertTable, Open<CBoxCulvertTableDlg>);
+    RegisterTool(kCmdPipeCulvertTable, Open<CPipeCulvertTableDlg>);
 }
 
 }  // namespace hv

@@ -98,8 +98,12 @@ void CalculatorBinding::Bind() {
         connect(close, &QPushButton::clicked, m_dialog, &QDialog::reject);
 }
 
-void CalculatorBinding::SetTextSource(const std::string& key, std::function<std::string()> source) {
+void CalculatorBinding::SetTextSource(const std::string& key, std::function<std::string()> source, QWidget* control) {
     m_textSources[key] = std::move(source);
+    if (auto it = m_inputs.find(key); it != m_inputs.end() && control) {
+        it->second.source = control;
+        ApplyStates();
+    }
 }
 
 void CalculatorBinding::WriteOpeningState() {
@@ -145,6 +149,7 @@ void CalculatorBinding::ApplyStates(const std::string& changedKey) {
         if (c.list) c.list->setEnabled(editable);
         for (QAbstractButton* b : c.options) b->setEnabled(editable);
         if (c.toggle) c.toggle->setEnabled(editable);
+        if (c.source) c.source->setEnabled(editable);
     }
     m_applying = false;
 }
@@ -173,6 +178,8 @@ calc::InputValues CalculatorBinding::Read() const {
 bool CalculatorBinding::Compute() {
     const calc::Outcome outcome = m_tool.Run(Read());
     if (outcome.m_strMessage) {
+        for (const std::string& key : outcome.m_aEmptied)
+            if (auto field = m_outputs.find(key); field != m_outputs.end() && field->second.edit) field->second.edit->clear();
         Ui().Message(m_dialog, Q(*outcome.m_strMessage));
         return false;
     }
@@ -198,6 +205,7 @@ QWidget* CalculatorBinding::Control(const std::string& key) const {
     if (it == m_inputs.end()) return nullptr;
     const auto& c = it->second;
     if (c.edit) return c.edit;
+    if (c.source) return c.source;
     if (c.list) return c.list;
     if (!c.options.isEmpty()) return c.options.first();
     return c.toggle;

@@ -44,15 +44,17 @@ public:
     CalculatorBinding(const calc::CalcTool& tool, QDialog* dialog);
 
     // A text input (such as a grid's rows as one line) is read through a
-    // function the dialog gives.
-    void SetTextSource(const std::string& key, std::function<std::string()> source);
+    // function the dialog gives; control, if given, is the widget the user
+    // edits it in (the grid), enabled while the input is editable.
+    void SetTextSource(const std::string& key, std::function<std::string()> source, QWidget* control = nullptr);
 
     // The controls as the computation reads them.
     calc::InputValues Read() const;
     // "计 算": runs the tool on the controls. A message that stops the
-    // computation is shown and every field keeps its text; otherwise each
-    // output is written as the description shows it, then a notice, if any,
-    // is shown. Returns false when stopped.
+    // computation is shown and every field keeps its text (but the fields the
+    // refusal empties); otherwise each output the state writes is written as
+    // the description shows it, then a notice, if any, is shown. Returns false
+    // when stopped.
     bool Compute();
     // Held toggles and editable states for the current lists and toggles;
     // changedKey is the control just changed (empty: all).
@@ -79,6 +81,7 @@ private:
         QList<QAbstractButton*> options;
         QAbstractButton* toggle = nullptr;
         QLabel* unit = nullptr;
+        QWidget* source = nullptr;  // the widget a text source reads
     };
     struct BoundOutput {
         QLineEdit* edit = nullptr;

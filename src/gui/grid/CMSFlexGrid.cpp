@@ -1,7 +1,11 @@
 #include "grid/CMSFlexGrid.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 namespace hv {
 
@@ -19,6 +23,24 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(parent) {
         m_col = c + 1;
         emit Click();
     });
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner) m_corner->installEventFilter(this);
+}
+
+bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty()) {
+        // The view's own corner draws an empty heading; this one carries the text.
+        QStyleOptionHeader opt;
+        opt.initFrom(m_corner);
+        opt.rect = m_corner->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = m_cornerText;
+        opt.textAlignment = Qt::AlignCenter;
+        QPainter painter(m_corner);
+        style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void CMSFlexGrid::SetCols(int cols) {
@@ -59,6 +81,9 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
     if (row == 0 && col == 0) {
         m_cornerText = text;
+        // The row-number column is at least as wide as its heading.
+        verticalHeader()->setMinimumWidth(text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 12);
+        if (m_corner) m_corner->update();
         return;
     }
     if (row == 0) {

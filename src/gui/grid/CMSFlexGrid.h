@@ -1,7 +1,8 @@
 #pragma once
 // A text grid with one fixed heading row and one fixed row-number column,
 // addressed as rows and columns from 0 like the forms expect: row 0 holds the
-// headings, column 0 the row numbers, data starts at (1, 1).
+// headings, column 0 the row numbers, data starts at (1, 1). The heading of
+// the row-number column (cell 0, 0) is shown in the grid's corner.
 #include <QTableWidget>
 
 namespace hv {
@@ -38,10 +39,14 @@ signals:
     // A data cell was clicked; Row and Col name it.
     void Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_row = 0;
     int m_col = 0;
     QString m_cornerText;
+    QWidget* m_corner = nullptr;  // the corner button the view draws
 };
 
 }  // namespace hv

@@ -24,12 +24,12 @@ CellEditor::CellEditor(QWidget* form, CMSFlexGrid* grid, std::vector<int> editab
     });
 }
 
-bool CellEditor::Editable(int col) const {
-    return std::find(m_columns.begin(), m_columns.end(), col) != m_columns.end();
+bool CellEditor::Editable(int row, int col) const {
+    return std::find(m_columns.begin(), m_columns.end(), col) != m_columns.end() && (!m_filter || m_filter(row, col));
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (m_grid && watched == m_viewport && isVisible() &&
+    if (m_grid && watched == m_viewport && isVisible() && !m_clickGoesOn &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         Commit();
         m_eatRelease = true;
@@ -46,9 +46,9 @@ void CellEditor::OnGridClick() {
     if (!m_grid || m_grid->Row() <= 0 || m_grid->Col() <= 0) return;
     if (isVisible()) {
         Commit();
-        return;
+        if (!m_clickGoesOn) return;
     }
-    if (!Editable(m_grid->Col())) return;
+    if (!Editable(m_grid->Row(), m_grid->Col())) return;
     ShowAtCurrentCell();
 }
 
@@ -87,16 +87,22 @@ void CellEditor::EnterKey() {
     m_grid->SetTextMatrix(m_row, m_col, text());
     hide();
     clear();
-    auto it = std::find(m_columns.begin(), m_columns.end(), m_col);
-    int row = m_row;
-    int col;
-    if (it == m_columns.end() || std::next(it) == m_columns.end()) {
-        col = m_columns.front();
-        row = row + 1 >= m_grid->Rows() ? 1 : row + 1;
-    } else {
-        col = *std::next(it);
-    }
     if (m_grid->Rows() < 2) return;
+    int row = m_row;
+    int col = m_col;
+    // The next editable cell in reading order, past cells the filter refuses.
+    const int cells = (m_grid->Rows() - 1) * static_cast<int>(m_columns.size());
+    for (int n = 0; n < cells; ++n) {
+        auto it = std::find(m_columns.begin(), m_columns.end(), col);
+        if (it == m_columns.end() || std::next(it) == m_columns.end()) {
+            col = m_columns.front();
+            row = row + 1 >= m_grid->Rows() ? 1 : row + 1;
+        } else {
+            col = *std::next(it);
+        }
+        if (Editable(row, col)) break;
+    }
+    if (!Editable(row, col)) return;
     m_grid->SetRow(row);
     m_grid->SetCol(col);
     if (!m_grid->RowIsVisible(row)) m_grid->SetTopRow(row);

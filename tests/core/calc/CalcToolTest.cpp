@@ -14,13 +14,18 @@ using namespace hv;
 using namespace hv::calc;
 
 namespace {
-// The output fields as shown, "key=text ...", or the message that stopped it.
+// The output fields as shown, "key=text ...", or the message that stopped it
+// and the fields it empties.
 std::string Shown(const CalcTool& tool, const Outcome& o) {
-    if (o.m_strMessage) return "message:" + *o.m_strMessage;
+    if (o.m_strMessage) {
+        std::string s = "message:" + *o.m_strMessage;
+        for (const std::string& key : o.m_aEmptied) s += " emptied:" + key;
+        return s;
+    }
     std::string s;
     for (const OutputSpec& out : tool.m_aOutputs) {
         auto it = o.m_values.find(out.m_strKey);
-        s += out.m_strKey + "=" + (it == o.m_values.end() ? "missing" : ShownText(out, it->second)) + " ";
+        s += out.m_strKey + "=" + (it == o.m_values.end() ? "unwritten" : ShownText(out, it->second)) + " ";
     }
     if (o.m_strNotice) s += "notice:" + *o.m_strNotice;
     return s;
@@ -73,12 +78,19 @@ bool IsField(const InputSpec& in) { return in.m_nKind == InputKind::Number || in
 // so that a formula has something to work on (a zero can switch a term off,
 // and with it the fields the term reads): the first of a few values with
 // which the state computes, so that an input is not judged on a refusal.
-InputValues Filled(const CalcTool& tool, const InputValues& state) {
+// Staggered, the fields get different values (the k-th such field the value
+// times 1 + 0.3·k), so that inputs that only matter when they differ (two
+// sizes of a change of section) are seen to matter.
+InputValues Filled(const CalcTool& tool, const InputValues& state, bool staggered) {
     InputValues first;
-    for (const char* fill : {"0.5", "3", "1", "10"}) {
+    for (double fill : {0.5, 3.0, 1.0, 10.0}) {
         InputValues v = state;
+        int k = 0;
         for (const InputSpec& in : tool.m_aInputs)
-            if (IsField(in) && TextToDouble(in.m_strDefault) == 0.0) v.Set(in.m_strKey, fill);
+            if (IsField(in) && TextToDouble(in.m_strDefault) == 0.0)
+                v.Set(in.m_strKey, in.m_nKind == InputKind::Integer
+                                       ? Format("%d", static_cast<int>(staggered ? fill * (1.0 + 0.3 * k++) : fill) + 1)
+                                       : Format("%g", staggered ? fill * (1.0 + 0.3 * k++) : fill));
         if (!tool.Run(v).m_strMessage) return v;
         if (first == InputValues()) first = v;
     }
@@ -122,12 +134,22 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
             }
         }
         std::set<std::string> outs;
-        for (const OutputSpec& out : tool->m_aOutputs) EXPECT_TRUE(outs.insert(out.m_strKey).second) << out.m_strKey;
+        for (const OutputSpec& out : tool->m_aOutputs) {
+            EXPECT_TRUE(outs.insert(out.m_strKey).second) << out.m_strKey;
+            // Written in states of lists and toggles that are always read.
+            for (const auto& alt : out.m_written.m_aAnyOf)
+                for (const auto& [key, positions] : alt) {
+                    const InputSpec* on = tool->FindInput(key);
+                    ASSERT_NE(on, nullptr) << out.m_strKey << " is written depending on unknown " << key;
+                    EXPECT_NE(on->m_nKind, InputKind::Number) << key;
+                    EXPECT_TRUE(on->ReadWhen().Always()) << key;
+                }
+        }
         // The opening state computes and writes every output.
         const Outcome o = tool->Run(tool->Defaults());
         ASSERT_FALSE(o.m_strMessage);
         EXPECT_EQ(o.m_values.size(), tool->m_aOutputs.size());
-        EXPECT_EQ(Shown(*tool, o).find("missing"), std::string::npos);
+        EXPECT_EQ(Shown(*tool, o).find("unwritten"), std::string::npos);
     }
     EXPECT_EQ(FindCalcTool("no-such-tool"), nullptr);
 }
@@ -144,8 +166,10 @@ TEST(CalcTool, ExactlyTheInputsReadInAStateReachTheComputation) {
         SCOPED_TRACE(tool->m_strName);
         // per input: the settings of the controls its condition names → reached
         std::map<std::string, std::map<std::string, bool>> reached;
-        for (const InputValues& state : AllStates(*tool, tool->Defaults())) {
-            const InputValues s = Filled(*tool, state);
+        std::vector<InputValues> filled;
+        for (const InputValues& state : AllStates(*tool, tool->Defaults()))
+            for (bool staggered : {false, true}) filled.push_back(Filled(*tool, state, staggered));
+        for (const InputValues& s : filled) {
             const std::string before = Shown(*tool, tool->Run(s));
             for (const InputSpec& in : tool->m_aInputs) {
                 if (tool->IsRead(in, s)) {
