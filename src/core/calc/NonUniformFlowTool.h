@@ -1,0 +1,6 @@
+#pragma once
+#include "calc/CalcTool.h"
+
+namespace hv::calc {
+const CalcTool& NonUniformFlowTool();
+}
