@@ -3,7 +3,10 @@
 // state with every control the description names; in every state the user can
 // bring its lists and toggles into, exactly the fields the description calls
 // editable are editable and the held toggles are held; and "计 算" shows what
-// the computation (and so the command line) gives for the same inputs.
+// the computation (and so the command line) gives for the same inputs. A
+// dialog without "计 算" shows it after the change itself; the lists of a
+// cascade show the entries of the state; a field the computation does not
+// write keeps its text.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,15 +49,20 @@ void CheckStates(const CalculatorDriver& d, const QString& where) {
     }
 }
 
-// The fields the computation writes, as core shows them for these inputs.
-QStringList Expected(const calc::CalcTool& tool, const calc::InputValues& values, QString* message) {
+// The fields the computation writes, as core shows them for these inputs;
+// one it does not write keeps its text from before.
+QStringList Expected(const calc::CalcTool& tool, const calc::InputValues& values, const QStringList& before,
+                     QString* message) {
     const calc::Outcome o = tool.Run(values);
     QStringList t;
     if (o.m_strMessage) {
         *message = Q(*o.m_strMessage);
         return t;
     }
-    for (const calc::OutputSpec& out : tool.m_aOutputs) t << Q(calc::ShownText(out, o.m_values.at(out.m_strKey)));
+    for (std::size_t k = 0; k < tool.m_aOutputs.size(); ++k) {
+        auto it = o.m_values.find(tool.m_aOutputs[k].m_strKey);
+        t << (it == o.m_values.end() ? before.value(static_cast<int>(k)) : Q(calc::ShownText(tool.m_aOutputs[k], it->second)));
+    }
     return t;
 }
 }  // namespace
@@ -83,24 +91,32 @@ private slots:
                 // back: the states follow each change.
                 for (const calc::InputSpec& in : d.tool().m_aInputs) {
                     if (in.m_nKind != calc::InputKind::Choice && in.m_nKind != calc::InputKind::Toggle) continue;
-                    const int n = in.m_nKind == calc::InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+                    const int n = in.m_nKind == calc::InputKind::Toggle ? 2 : static_cast<int>(in.Entries(StateOf(d)).size());
                     const int start = StateOf(d).Index(in.m_strKey);
                     for (int k = 0; k < n; ++k) {
+                        QStringList before = d.results();
+                        QStringList fields = d.allFieldTexts();
                         if (!SetControl(d, in, k)) continue;
-                        CheckStates(d, name + " " + Q(in.m_strKey) + "=" + QString::number(k));
-                        // What 计 算 shows is what the computation gives.
+                        const QString where = name + " " + Q(in.m_strKey) + "=" + QString::number(k);
+                        CheckStates(d, where);
+                        QVERIFY2(d.binding().Problems().isEmpty(), qPrintable(where + ": " + d.binding().Problems().join("; ")));
+                        // What 计 算 (or the change itself) shows is what the computation gives.
+                        if (d.hasCompute()) {
+                            before = d.results();
+                            fields = d.allFieldTexts();
+                        }
                         QString message;
-                        const QStringList expected = Expected(d.tool(), d.binding().Read(), &message);
-                        const QStringList fields = d.allFieldTexts();
-                        d.compute();
+                        const QStringList expected = Expected(d.tool(), d.binding().Read(), before, &message);
+                        if (d.hasCompute()) d.compute();
                         if (!message.isEmpty()) {
                             QCOMPARE(f.ui.lastMessage(), message);
-                            QCOMPARE(d.allFieldTexts(), fields);
+                            if (d.hasCompute()) QCOMPARE(d.allFieldTexts(), fields);
                         } else {
                             QCOMPARE(d.results(), expected);
                         }
                     }
-                    SetControl(d, in, start);
+                    // The user cannot go back to no entry (a grid row once clicked).
+                    if (start >= 0) SetControl(d, in, start);
                 }
                 d.close();
             });

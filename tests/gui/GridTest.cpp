@@ -1,4 +1,5 @@
 // In-place editing of the point grids, driven as a user would.
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
@@ -86,6 +87,20 @@ private slots:
         QVERIFY(!editor->isVisible());
         QCOMPARE(grid->TextMatrix(1, 2), QString("7"));
         QCOMPARE(grid->TextMatrix(3, 1), QString("x3"));
+    }
+
+    // The heading over the row numbers is drawn on the corner, and the
+    // row-number column widens to hold it.
+    void cornerHeadingIsShown() {
+        auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        grid->SetTextMatrix(0, 0, "分区编号");
+        QCOMPARE(grid->TextMatrix(0, 0), QString("分区编号"));
+        QTRY_VERIFY(grid->verticalHeader()->width() > grid->fontMetrics().horizontalAdvance("分区编号"));
+        const QImage shown = corner->grab().toImage();
+        // Another heading of the same width looks different: the text is drawn.
+        grid->SetTextMatrix(0, 0, "一二三四");
+        QVERIFY(corner->grab().toImage() != shown);
     }
 
     void headingsAndRowNumbersOpenNoEditor() {

@@ -1,7 +1,11 @@
 #include "grid/CMSFlexGrid.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 namespace hv {
 
@@ -14,6 +18,8 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner) m_corner->installEventFilter(this);
     connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
         m_row = r + 1;
         m_col = c + 1;
@@ -59,6 +65,9 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
     if (row == 0 && col == 0) {
         m_cornerText = text;
+        // The row-number column is at least as wide as its heading.
+        verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(text) + 12);
+        if (m_corner) m_corner->update();
         return;
     }
     if (row == 0) {
@@ -76,6 +85,21 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
         setItem(row - 1, col - 1, it);
     }
     it->setText(text);
+}
+
+bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty()) {
+        QStyleOptionHeader opt;
+        opt.initFrom(m_corner);
+        opt.rect = m_corner->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = m_cornerText;
+        opt.textAlignment = Qt::AlignCenter;
+        QPainter painter(m_corner);
+        m_corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 QRect CMSFlexGrid::CellRect() const {

@@ -38,10 +38,15 @@ signals:
     // A data cell was clicked; Row and Col name it.
     void Click();
 
+protected:
+    // Paints the corner text (row 0, column 0) on the corner above the row numbers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_row = 0;
     int m_col = 0;
     QString m_cornerText;
+    QWidget* m_corner = nullptr;
 };
 
 }  // namespace hv
