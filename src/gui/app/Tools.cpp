@@ -4,7 +4,13 @@
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CChannelRoughnessDlg.h"
+#include "bridge/CConstrictionFlowDlg.h"
+#include "bridge/CFloodplainRoughnessDlg.h"
 #include "bridge/CGeneralScourDlg.h"
+#include "bridge/CNonUniformFlowDlg.h"
+#include "bridge/CRapidsCriticalFlowDlg.h"
+#include "bridge/CRegionalFormulaDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
 
 #include <QDialog>
@@ -28,6 +34,12 @@ void RegisterAllTools() {
     RegisterTool(kCmdBridgeOpening, Open<CBridgeOpeningDlg>);
     RegisterTool(kCmdGeneralScour, Open<CGeneralScourDlg>);
     RegisterTool(kCmdBoxCulvert, Open<CBoxCulvertDlg>);
+    RegisterTool(kCmdChannelRoughness, Open<CChannelRoughnessDlg>);
+    RegisterTool(kCmdFloodplainRoughness, Open<CFloodplainRoughnessDlg>);
+    RegisterTool(kCmdRegionalFormula, Open<CRegionalFormulaDlg>);
+    RegisterTool(kCmdNonUniformFlow, Open<CNonUniformFlowDlg>);
+    RegisterTool(kCmdRapidsCriticalFlow, Open<CRapidsCriticalFlowDlg>);
+    RegisterTool(kCmdConstrictionFlow, Open<CConstrictionFlowDlg>);
 }
 
 }  // namespace hv
