@@ -89,14 +89,18 @@ private slots:
         QCOMPARE(grid->TextMatrix(3, 1), QString("x3"));
     }
 
-    // The heading over the row numbers is drawn on the corner, and the
-    // row-number column widens to hold it.
-    void cornerHeadingIsShown() {
+    // The heading over the row numbers is drawn on the corner where the
+    // row-number column has room for it, and only there.
+    void cornerHeadingIsShownWhereItFits() {
         auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(corner);
+        const QImage blank = corner->grab().toImage();
         grid->SetTextMatrix(0, 0, "分区编号");
         QCOMPARE(grid->TextMatrix(0, 0), QString("分区编号"));
-        QTRY_VERIFY(grid->verticalHeader()->width() > grid->fontMetrics().horizontalAdvance("分区编号"));
+        QVERIFY(corner->width() < grid->fontMetrics().horizontalAdvance("分区编号"));
+        QCOMPARE(corner->grab().toImage(), blank);  // no room: not drawn, not clipped
+        grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance("分区编号") + 12);
+        QTRY_VERIFY(corner->width() > grid->fontMetrics().horizontalAdvance("分区编号"));
         const QImage shown = corner->grab().toImage();
         // Another heading of the same width looks different: the text is drawn.
         grid->SetTextMatrix(0, 0, "一二三四");

@@ -75,6 +75,7 @@ void CRegionalFormulaDlg::FillGrid() {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setSectionsClickable(false);
     grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(grid->TextMatrix(0, 0)) + 12);
     for (int row = 0; row < grid->rowCount(); ++row)
         if (QTableWidgetItem* name = grid->item(row, 0)) name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Every column as wide as its widest text, the figures alike; the grid as

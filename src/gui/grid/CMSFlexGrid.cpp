@@ -65,8 +65,6 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
     if (row == 0 && col == 0) {
         m_cornerText = text;
-        // The row-number column is at least as wide as its heading.
-        verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(text) + 12);
         if (m_corner) m_corner->update();
         return;
     }
@@ -88,7 +86,9 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 }
 
 bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty()) {
+    // Drawn only where the row-number column has room for the whole heading.
+    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty() &&
+        m_corner->fontMetrics().horizontalAdvance(m_cornerText) + 4 <= m_corner->width()) {
         QStyleOptionHeader opt;
         opt.initFrom(m_corner);
         opt.rect = m_corner->rect();
