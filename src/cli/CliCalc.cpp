@@ -2,6 +2,7 @@
 // calc TOOL --help [--json]. Each tool runs through its description in core,
 // from the dialog's opening state with the given keys changed, and prints the
 // fields the dialog writes, in the order it writes them.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -79,6 +80,45 @@ OrderedJson OutputJson(const calc::OutputSpec& output, const calc::OutputValue& 
     return nullptr;
 }
 
+// The states of the parents of a cascade list, each with the entries the list
+// shows in it: {parent key → position}, entries.
+std::vector<std::pair<std::map<std::string, int>, std::vector<std::string>>> EntriesByParents(
+    const calc::CalcTool& tool, const calc::InputSpec& in) {
+    std::vector<calc::InputValues> states = {tool.Defaults()};
+    for (const std::string& parent : in.m_aParents) {
+        const calc::InputSpec* p = tool.FindInput(parent);
+        std::vector<calc::InputValues> next;
+        for (const calc::InputValues& s : states)
+            for (std::size_t k = 0; k < p->Entries(s).size(); ++k) {
+                calc::InputValues t = s;
+                t.Set(parent, std::to_string(k));
+                next.push_back(t);
+            }
+        states = next;
+    }
+    std::vector<std::pair<std::map<std::string, int>, std::vector<std::string>>> out;
+    for (const calc::InputValues& s : states) {
+        std::map<std::string, int> at;
+        for (const std::string& parent : in.m_aParents) at[parent] = s.Index(parent);
+        out.emplace_back(at, in.Entries(s));
+    }
+    return out;
+}
+
+std::string EntriesText(const calc::InputSpec& in, const std::vector<std::string>& entries) {
+    // Entries that are whole numbers themselves take their positions as "#N".
+    const bool numeric = std::any_of(entries.begin(), entries.end(), [](const std::string& e) {
+        return !e.empty() && e.find_first_not_of("0123456789") == std::string::npos;
+    });
+    std::string text;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        text += (k ? ", " : "") + std::string(numeric ? "#" : "") + std::to_string(k) + ' ' + entries[k];
+        if (k < in.m_aOtherTexts.size())
+            for (const std::string& t : in.m_aOtherTexts[k]) text += ' ' + t;
+    }
+    return text;
+}
+
 std::string ToolNames() {
     std::string names;
     for (const calc::CalcTool* t : calc::AllCalcTools()) names += (names.empty() ? "" : ", ") + t->m_strName;
@@ -100,6 +140,16 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             else
                 e["default"] = in.m_strDefault;
             e["choices"] = in.m_aChoices;
+            if (!in.m_aOtherTexts.empty()) e["other_texts"] = in.m_aOtherTexts;
+            if (!in.m_aParents.empty()) {
+                // A cascade: "choices" are those of the opening state; these
+                // are the entries under every setting of the lists above.
+                e["depends_on"] = in.m_aParents;
+                OrderedJson by = OrderedJson::array();
+                for (const auto& [at, entries] : EntriesByParents(tool, in))
+                    by.push_back(OrderedJson{{"when", at}, {"choices", entries}});
+                e["choices_when"] = by;
+            }
             if (!in.m_strAlias.empty()) e["alias"] = in.m_strAlias;
             e["unit"] = in.m_strUnit;
             // The states of the lists and toggles in which the computation reads
@@ -122,7 +172,9 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
     }
     std::cout << tool.m_strName << ": " << tool.m_strTitle << '\n'
               << "用法: hydrovanta-cli calc " << tool.m_strName << " [KEY=VALUE ...] [--json]\n"
-              << "未给出的输入项取对话框打开时的值; 选项取序号(从0起)或选项文字, 开关取 0 或 1.\n"
+              << "未给出的输入项取对话框打开时的值; 选项取序号(从0起, 也可写作 #序号)或选项文字, 开关取 0 或 1.\n"
+              << "选项文字本身是整数时 (如分区编号), 整数按文字读, 序号须写作 #序号.\n"
+              << "下级选项依上级选项而定, 先按上级读取; 改变上级时下级回到第一项.\n"
               << "带\"读取条件\"的输入项只在条件成立时参与计算, 其余情况下给出的值被忽略.\n\n"
               << "输入项:\n";
     for (const calc::InputSpec& in : tool.m_aInputs) {
@@ -137,9 +189,16 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             std::cout << "整数\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
             break;
         case calc::InputKind::Choice:
-            std::cout << "选项\t默认 " << in.m_strDefault << '\t';
-            for (std::size_t k = 0; k < in.m_aChoices.size(); ++k)
-                std::cout << (k ? ", " : "") << k << ' ' << in.m_aChoices[k];
+            std::cout << "选项\t默认 " << (in.m_strDefault == "-1" ? std::string("(未选)") : in.m_strDefault) << '\t';
+            if (in.m_aParents.empty()) {
+                std::cout << EntriesText(in, in.m_aChoices);
+                break;
+            }
+            for (const auto& [at, entries] : EntriesByParents(tool, in)) {
+                std::string when;
+                for (const auto& [parent, position] : at) when += (when.empty() ? "" : " ") + parent + "=" + std::to_string(position);
+                std::cout << "\n\t" << when << " 时: " << (entries.empty() ? std::string("(无)") : EntriesText(in, entries));
+            }
             break;
         case calc::InputKind::Toggle:
             std::cout << "开关\t默认 " << in.m_strDefault;
@@ -191,11 +250,9 @@ int Calc(const std::string& name, const std::vector<std::string>& args, bool jso
         return kOk;
     }
     calc::InputValues values = tool->Defaults();
-    for (const std::string& arg : args) {
-        if (const auto error = calc::ApplyAssignment(*tool, arg, values)) {
-            Err(*error + " (输入项见 calc " + tool->m_strName + " --help)");
-            return kBadInput;
-        }
+    if (const auto error = calc::ApplyAssignments(*tool, args, values)) {
+        Err(*error + " (输入项见 calc " + tool->m_strName + " --help)");
+        return kBadInput;
     }
     const calc::Outcome outcome = tool->Run(values);
     if (outcome.m_strMessage) {
@@ -232,6 +289,17 @@ int Calc(const std::string& name, const std::vector<std::string>& args, bool jso
         }
         PrintFields(rows);
         if (outcome.m_strNotice) std::cout << *outcome.m_strNotice << '\n';
+    }
+    if (outcome.m_values.empty() && !outcome.m_strNotice && !tool->m_aOutputs.empty()) {
+        // Nothing to compute (no zone chosen, no area): name the values given
+        // that this state does not read, as the dialog ignores such fields.
+        std::string ignored;
+        for (const std::string& arg : args) {
+            const calc::InputSpec* in = tool->FindInput(std::string_view(arg).substr(0, arg.find('=')));
+            if (in && !tool->IsRead(*in, tool->WithLocks(values)))
+                ignored += "; " + in->m_strKey + " 未参与计算 (读取条件: " + ConditionText(in->ReadWhen()) + ")";
+        }
+        Err("提示: 此状态下没有可计算的结果" + ignored);
     }
     return kOk;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Cli.h"
+#include "bridge/RegionalFormula.h"
 #include "common/TextNumber.h"
 #include "culvert/CulvertTables.h"
 #include "frequency/PearsonIII.h"
@@ -68,6 +69,21 @@ TableData CulvertTableData() {
     return t;
 }
 
+// Hydrological zones of the regional formulas, as the query dialog's grid
+// shows them (figures "%.3f"; numbers in JSON).
+TableData ZonesData() {
+    TableData t;
+    t.columns = RegionalZoneColumnTitles();
+    for (int z = 0; z < kRegionalZoneCount; ++z) {
+        const RegionalZone& zone = RegionalZones()[static_cast<std::size_t>(z)];
+        std::vector<TableCell> row{{RegionalZoneCellText(z, 0), zone.m_szNumber}, {RegionalZoneCellText(z, 1), zone.m_szName}};
+        const double figures[] = {zone.m_dC, zone.m_dN, zone.m_dK, zone.m_dNPrime, zone.m_dQ1Q2Ratio, zone.m_dCsCv};
+        for (int col = 2; col < 8; ++col) row.push_back({RegionalZoneCellText(z, col), NumberJson(figures[col - 2])});
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
 const std::pair<const char*, TableData (*)()> kTables[] = {
     {"stone-slab", CulvertTableData<kStoneSlabTable>},
     {"rc-slab", CulvertTableData<kRcSlabTable>},
@@ -75,6 +91,7 @@ const std::pair<const char*, TableData (*)()> kTables[] = {
     {"pipe", CulvertTableData<kPipeTable>},
     {"phi", PhiTableData},
     {"skew-to-cs", SkewToCsData},
+    {"zones", ZonesData},
 };
 
 void PrintText(const TableData& t) {

@@ -3,7 +3,10 @@
 // state with every control the description names; in every state the user can
 // bring its lists and toggles into, exactly the fields the description calls
 // editable are editable and the held toggles are held; and "计 算" shows what
-// the computation (and so the command line) gives for the same inputs.
+// the computation (and so the command line) gives for the same inputs. A
+// dialog without "计 算" shows it after the change itself; the lists of a
+// cascade show the entries of the state; a field the computation does not
+// write keeps its text.
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -94,19 +97,22 @@ private slots:
                 // back: the states follow each change.
                 for (const calc::InputSpec& in : d.tool().m_aInputs) {
                     if (in.m_nKind != calc::InputKind::Choice && in.m_nKind != calc::InputKind::Toggle) continue;
-                    const int n = in.m_nKind == calc::InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+                    const int n = in.m_nKind == calc::InputKind::Toggle ? 2 : static_cast<int>(in.Entries(StateOf(d)).size());
                     const int start = StateOf(d).Index(in.m_strKey);
                     for (int k = 0; k < n; ++k) {
                         if (!SetControl(d, in, k)) continue;
-                        CheckStates(d, name + " " + Q(in.m_strKey) + "=" + QString::number(k));
-                        // What 计 算 shows is what the computation gives.
+                        const QString where = name + " " + Q(in.m_strKey) + "=" + QString::number(k);
+                        CheckStates(d, where);
+                        QVERIFY2(d.binding().Problems().isEmpty(), qPrintable(where + ": " + d.binding().Problems().join("; ")));
+                        // What 计 算 (or the change itself) shows is what the computation gives.
                         QString message;
                         const QStringList expected = Expected(d, &message);
-                        d.compute();
+                        if (d.hasCompute()) d.compute();
                         if (!message.isEmpty()) QCOMPARE(f.ui.lastMessage(), message);
                         QCOMPARE(d.allFieldTexts(), expected);
                     }
-                    SetControl(d, in, start);
+                    // The user cannot go back to no entry (a grid row once clicked).
+                    if (start >= 0) SetControl(d, in, start);
                 }
                 d.close();
             });

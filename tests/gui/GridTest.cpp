@@ -1,4 +1,5 @@
 // In-place editing of the point grids, driven as a user would.
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest>
@@ -86,6 +87,24 @@ private slots:
         QVERIFY(!editor->isVisible());
         QCOMPARE(grid->TextMatrix(1, 2), QString("7"));
         QCOMPARE(grid->TextMatrix(3, 1), QString("x3"));
+    }
+
+    // The heading over the row numbers is drawn on the corner where the
+    // row-number column has room for it, and only there.
+    void cornerHeadingIsShownWhereItFits() {
+        auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        const QImage blank = corner->grab().toImage();
+        grid->SetTextMatrix(0, 0, "分区编号");
+        QCOMPARE(grid->TextMatrix(0, 0), QString("分区编号"));
+        QVERIFY(corner->width() < grid->fontMetrics().horizontalAdvance("分区编号"));
+        QCOMPARE(corner->grab().toImage(), blank);  // no room: not drawn, not clipped
+        grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance("分区编号") + 12);
+        QTRY_VERIFY(corner->width() > grid->fontMetrics().horizontalAdvance("分区编号"));
+        const QImage shown = corner->grab().toImage();
+        // Another heading of the same width looks different: the text is drawn.
+        grid->SetTextMatrix(0, 0, "一二三四");
+        QVERIFY(corner->grab().toImage() != shown);
     }
 
     void headingsAndRowNumbersOpenNoEditor() {

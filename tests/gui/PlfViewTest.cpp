@@ -112,7 +112,7 @@ private slots:
 
     void typedSeriesIsComputedAndShown() {
         QVERIFY(view->findChild<QPushButton*>("btnDwg")->isEnabled());
-        QVERIFY(!view->findChild<QPushButton*>("btnLookupCsCv")->isEnabled());
+        QVERIFY(view->findChild<QPushButton*>("btnLookupCsCv")->isEnabled());
         QCOMPARE(CountColour(GraphImage(), Qt::black), GraphImage().width() * GraphImage().height());
         EnterSeries();
         Compute();

@@ -62,4 +62,16 @@ std::optional<std::vector<int>> FirstEntriesBelow(const RoughnessQuery& query, c
     return path;
 }
 
+RoughnessResult ComputeChannelRoughness(const ChannelRoughnessInput& in) {
+    RoughnessResult r;
+    r.m_nValue = RoughnessValue(ChannelRoughness(), {in.m_nReach, in.m_nBed, in.m_nBank});
+    return r;
+}
+
+RoughnessResult ComputeFloodplainRoughness(const FloodplainRoughnessInput& in) {
+    RoughnessResult r;
+    r.m_nValue = RoughnessValue(FloodplainRoughness(), {in.m_nVegetation, in.m_nPlan});
+    return r;
+}
+
 }  // namespace hv

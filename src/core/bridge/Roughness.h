@@ -66,4 +66,24 @@ std::optional<std::vector<int>> RoughnessPathOfTexts(const RoughnessQuery& query
 // past a leaf.
 std::optional<std::vector<int>> FirstEntriesBelow(const RoughnessQuery& query, const std::vector<int>& prefix);
 
+// The selections of the two dialogs as list positions, top list first.
+// Zero-initialised; the opening state belongs to the dialog.
+struct ChannelRoughnessInput {
+    int m_nReach = 0;  // "河段平面及水流状态"
+    int m_nBed = 0;    // "河床组成及床面情况", of the reach
+    int m_nBank = 0;   // "岸壁及植被情况", of the reach and bed
+};
+struct FloodplainRoughnessInput {
+    int m_nVegetation = 0;  // "滩底植被情况"
+    int m_nPlan = 0;        // "平面及水流状态", of the vegetation; not read where it has no list
+};
+
+struct RoughnessResult {
+    std::optional<std::string> m_strMessage;  // never set: a position outside its list gives 0
+    int m_nValue = 0;                         // 1/n, "糙率系数"
+};
+
+RoughnessResult ComputeChannelRoughness(const ChannelRoughnessInput& in);
+RoughnessResult ComputeFloodplainRoughness(const FloodplainRoughnessInput& in);
+
 }  // namespace hv

@@ -11,6 +11,8 @@
 #include "calc/NonUniformFlowTool.h"
 #include "calc/PipeCulvertTool.h"
 #include "calc/RapidsCriticalFlowTool.h"
+#include "calc/RegionalFormulaTool.h"
+#include "calc/RoughnessTool.h"
 #include "calc/SiphonCulvertTool.h"
 #include "calc/SmallBridgeTool.h"
 
@@ -22,6 +24,8 @@ const std::vector<const CalcTool*>& AllCalcTools() {
         &ArchCulvertTool(),
         &PipeCulvertTool(),
         &SiphonCulvertTool(),
+        &ChannelRoughnessTool(),
+        &FloodplainRoughnessTool(),
         &NonUniformFlowTool(),
         &RapidsCriticalFlowTool(),
         &ConstrictionFlowTool(),
@@ -30,6 +34,7 @@ const std::vector<const CalcTool*>& AllCalcTools() {
         &DeckElevationTool(),
         &GeneralScourTool(),
         &LocalScourTool(),
+        &RegionalFormulaTool(),
     };
     return tools;
 }

@@ -1,5 +1,6 @@
 #include "calc/CalcTool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hv::calc {
@@ -112,6 +113,30 @@ InputValues CalcTool::WithLocks(InputValues values) const {
     return values;
 }
 
+std::vector<std::string> InputSpec::Entries(const InputValues& values) const {
+    return m_entriesIn ? m_entriesIn(values) : m_aChoices;
+}
+
+std::vector<const InputSpec*> CalcTool::ListsBelow(const std::string& key) const {
+    std::vector<std::string> above = {key};
+    std::vector<const InputSpec*> below;
+    for (const InputSpec& in : m_aInputs)
+        for (const std::string& parent : in.m_aParents)
+            if (std::find(above.begin(), above.end(), parent) != above.end()) {
+                below.push_back(&in);
+                above.push_back(in.m_strKey);
+                break;
+            }
+    return below;
+}
+
+InputValues CalcTool::WithFirstEntriesBelow(InputValues values, const std::string& key) const {
+    // Parents are described before their lists, so each list is refilled
+    // under parents already set.
+    for (const InputSpec* in : ListsBelow(key)) values.Set(in->m_strKey, in->Entries(values).empty() ? "-1" : "0");
+    return values;
+}
+
 Outcome CalcTool::Run(const InputValues& values) const {
     const InputValues state = WithLocks(values);
     InputValues read;
@@ -162,18 +187,51 @@ std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_vie
         values.Set(in->m_strKey, std::string(value));
         return std::nullopt;
     case InputKind::Choice: {
-        int index = PlainIndex(value);
-        if (index < 0) {
-            for (std::size_t k = 0; k < in->m_aChoices.size(); ++k)
-                if (in->m_aChoices[k] == value) index = static_cast<int>(k);
+        const std::vector<std::string> entries = in->Entries(values);
+        const int count = static_cast<int>(entries.size());
+        // Under which parents the entries are those: "reach=1 时".
+        std::string under;
+        for (const std::string& parent : in->m_aParents) under += parent + "=" + values.Text(parent) + " ";
+        if (!under.empty()) under += "时 ";
+        if (count == 0) return under + in->m_strKey + " 没有可选的项: " + std::string(value);
+        // Entries that are numbers themselves are named by their text; their
+        // positions are written "#N".
+        bool numericTexts = false;
+        for (const std::string& e : entries) numericTexts = numericTexts || PlainIndex(e) >= 0;
+        auto named = [&](int k) {
+            std::string s = (numericTexts ? "#" : "") + std::to_string(k) + " " + entries[static_cast<std::size_t>(k)];
+            if (static_cast<std::size_t>(k) < in->m_aOtherTexts.size())
+                for (const std::string& t : in->m_aOtherTexts[static_cast<std::size_t>(k)]) s += " " + t;
+            return s;
+        };
+        std::vector<int> matches;
+        for (int k = 0; k < count; ++k) {
+            bool match = entries[static_cast<std::size_t>(k)] == value;
+            if (static_cast<std::size_t>(k) < in->m_aOtherTexts.size())
+                for (const std::string& t : in->m_aOtherTexts[static_cast<std::size_t>(k)]) match = match || t == value;
+            if (match) matches.push_back(k);
         }
-        if (index < 0 || index >= static_cast<int>(in->m_aChoices.size())) {
+        int index = -1;
+        if (!value.empty() && value[0] == '#') index = PlainIndex(value.substr(1));
+        else if (matches.size() == 1) index = matches[0];
+        else if (matches.empty() && !numericTexts) index = PlainIndex(value);
+        if (matches.size() > 1 && (value.empty() || value[0] != '#')) {
+            std::string which, texts, positions;
+            for (int k : matches) {
+                which += (which.empty() ? "" : ", ") + named(k);
+                texts += (texts.empty() ? "" : ", ") + entries[static_cast<std::size_t>(k)];
+                positions += (positions.empty() ? "#" : ", #") + std::to_string(k);
+            }
+            return in->m_strKey + " 的取值 " + std::string(value) + " 有歧义, 可指 " + which + "; 请改用其中一项的 " +
+                   texts + " 或位置 " + positions;
+        }
+        if (index < 0 || index >= count) {
             std::string list;
-            for (std::size_t k = 0; k < in->m_aChoices.size(); ++k)
-                list += (k ? ", " : "") + std::to_string(k) + " " + in->m_aChoices[k];
-            return in->m_strKey + " 的取值应为 " + list + " 之一: " + std::string(value);
+            for (int k = 0; k < count; ++k) list += (k ? ", " : "") + named(k);
+            return under + in->m_strKey + " 的取值应为 " + list + " 之一: " + std::string(value);
         }
         values.Set(in->m_strKey, std::to_string(index));
+        values = tool.WithFirstEntriesBelow(std::move(values), in->m_strKey);
         return std::nullopt;
     }
     case InputKind::Toggle:
@@ -183,6 +241,24 @@ std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_vie
         return std::nullopt;
     }
     return "工具 " + tool.m_strName + " 没有输入项 " + std::string(key);
+}
+
+std::optional<std::string> ApplyAssignments(const CalcTool& tool, const std::vector<std::string>& arguments,
+                                            InputValues& values) {
+    // Position in the description of each argument's key; what names no key
+    // comes first, so that its message is the one given.
+    auto rank = [&](const std::string& argument) {
+        const std::size_t eq = argument.find('=');
+        if (eq == std::string::npos) return -1;
+        const InputSpec* in = tool.FindInput(std::string_view(argument).substr(0, eq));
+        return in ? static_cast<int>(in - tool.m_aInputs.data()) : -1;
+    };
+    std::vector<std::string> ordered = arguments;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    for (const std::string& argument : ordered)
+        if (auto error = ApplyAssignment(tool, argument, values)) return error;
+    return std::nullopt;
 }
 
 }  // namespace hv::calc

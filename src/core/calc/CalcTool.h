@@ -62,8 +62,10 @@ struct InputSpec {
     std::string m_strLabel;  // the dialog's label without its colon; a push-like toggle: "field 反算/自定"
     std::string m_strUnit;   // the unit caption beside a field, e.g. "m^3/s"; empty where there is none
     InputKind m_nKind = InputKind::Number;
-    std::string m_strDefault;             // opening state: field text, list position, toggle 0/1
-    std::vector<std::string> m_aChoices;  // list entries in the order shown; a push-like toggle's two captions
+    std::string m_strDefault;             // opening state: field text, list position (-1: no entry, as a grid
+                                          // with no row clicked yet), toggle 0/1
+    std::vector<std::string> m_aChoices;  // list entries in the order shown (a cascade: those of the opening
+                                          // state); a push-like toggle's two captions
     std::string m_strAlias;               // a plain-ASCII spelling of a Greek key, or empty
     Condition m_editable;                 // field editable / control enabled (always, if empty)
     std::optional<Condition> m_read;      // when the computation reads it; as m_editable if not given
@@ -73,8 +75,19 @@ struct InputSpec {
     std::optional<Condition> m_lock;
     int m_nLockValue = 0;
     std::string m_strHint;  // how a text input is written, for the command line's help; or empty
+    // A list of a cascade: its entries depend on the positions of the lists
+    // m_aParents (described before it) and are m_entriesIn(state). When a
+    // parent changes, the list is refilled and goes back to its first entry
+    // (to no entry where it has none). Not set: m_aChoices in every state.
+    std::function<std::vector<std::string>(const InputValues&)> m_entriesIn;
+    std::vector<std::string> m_aParents;
+    // Further texts by which the command line may name each entry of a list
+    // (a zone's name beside its number); empty, or one list per entry.
+    std::vector<std::vector<std::string>> m_aOtherTexts;
 
     const Condition& ReadWhen() const { return m_read ? *m_read : m_editable; }
+    // The entries a list shows in a state.
+    std::vector<std::string> Entries(const InputValues& values) const;
     bool IsPushToggle() const { return m_nKind == InputKind::Toggle && m_aChoices.size() == 2; }
 };
 
@@ -111,8 +124,11 @@ struct OutputValue {
 struct Outcome {
     std::optional<std::string> m_strMessage;  // the computation stopped; no field is written
     std::optional<std::string> m_strNotice;   // said after the fields were written
-    std::map<std::string, OutputValue> m_values;  // by output key, as shown (slopes in per cent); the outputs written
-    std::vector<std::string> m_aEmptied;          // output fields emptied although the computation stopped
+    // By output key, as shown (slopes in per cent): the outputs written. Empty
+    // when the computation found nothing to compute (its result's m_bComputed
+    // is false): every field then keeps its text.
+    std::map<std::string, OutputValue> m_values;
+    std::vector<std::string> m_aEmptied;  // output fields emptied although the computation stopped
 };
 
 // An output's value as its field shows it ("%.3f", "%d", the word; rows one
@@ -133,6 +149,12 @@ struct CalcTool {
     InputValues Defaults() const;
     // Toggles held by their locks in the state of values.
     InputValues WithLocks(InputValues values) const;
+    // The lists of a cascade below key (directly or through another), in
+    // description order.
+    std::vector<const InputSpec*> ListsBelow(const std::string& key) const;
+    // values with the lists below key back at their first entries (no entry
+    // where a list has none), as after the user chose an entry of key.
+    InputValues WithFirstEntriesBelow(InputValues values, const std::string& key) const;
     // A field the user can type into, a list or toggle the user can change; a
     // toggle held by its lock is not.
     bool IsEditable(const InputSpec& in, const InputValues& values) const {
@@ -169,6 +191,10 @@ struct InputField {
     }
     InputField&& Alias(std::string alias) && { m_spec.m_strAlias = std::move(alias); return std::move(*this); }
     InputField&& Hint(std::string hint) && { m_spec.m_strHint = std::move(hint); return std::move(*this); }
+    InputField&& OtherTexts(std::vector<std::vector<std::string>> texts) && {
+        m_spec.m_aOtherTexts = std::move(texts);
+        return std::move(*this);
+    }
 };
 
 template <class Res>
@@ -186,16 +212,29 @@ struct OutputField {
     }
 };
 
+// An input with its conditions, hint and cascade left empty.
+inline InputSpec MakeInputSpec(std::string key, std::string label, std::string unit, InputKind kind, std::string defaultText,
+                               std::vector<std::string> choices = {}) {
+    InputSpec s;
+    s.m_strKey = std::move(key);
+    s.m_strLabel = std::move(label);
+    s.m_strUnit = std::move(unit);
+    s.m_nKind = kind;
+    s.m_strDefault = std::move(defaultText);
+    s.m_aChoices = std::move(choices);
+    return s;
+}
+
 template <class In>
 InputField<In> Number(std::string key, std::string label, std::string unit, std::string defaultText, double In::*member) {
-    InputSpec s{key, std::move(label), std::move(unit), InputKind::Number, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), std::move(unit), InputKind::Number, std::move(defaultText));
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Number(key); }};
 }
 
 // A count typed as digits only; read with the atoi rule (empty reads as 0).
 template <class In>
 InputField<In> Integer(std::string key, std::string label, std::string unit, std::string defaultText, int In::*member) {
-    InputSpec s{key, std::move(label), std::move(unit), InputKind::Integer, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), std::move(unit), InputKind::Integer, std::move(defaultText));
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Index(key); }};
 }
 
@@ -203,8 +242,20 @@ InputField<In> Integer(std::string key, std::string label, std::string unit, std
 template <class In>
 InputField<In> Choice(std::string key, std::string label, int defaultIndex, std::vector<std::string> choices,
                       int In::*member, int firstValue = 0) {
-    InputSpec s{key, std::move(label), {}, InputKind::Choice, std::to_string(defaultIndex), std::move(choices), {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), {}, InputKind::Choice, std::to_string(defaultIndex), std::move(choices));
     return {std::move(s), [key, member, firstValue](In& x, const InputValues& v) { x.*member = v.Index(key) + firstValue; }};
+}
+
+// A list of a cascade: its entries are entriesIn(state), which reads only the
+// positions of the lists parents; it opens at its first entry (no entry where
+// the opening state gives it none).
+template <class In>
+InputField<In> CascadeChoice(std::string key, std::string label, std::vector<std::string> parents,
+                             std::function<std::vector<std::string>(const InputValues&)> entriesIn, int In::*member) {
+    InputSpec s = MakeInputSpec(key, std::move(label), {}, InputKind::Choice, "0");
+    s.m_entriesIn = std::move(entriesIn);
+    s.m_aParents = std::move(parents);
+    return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Index(key); }};
 }
 
 // What a toggle's member receives: by default 0 released and 1 pressed; a
@@ -217,7 +268,7 @@ struct FlagValues {
 // A check box; its label is its caption.
 template <class In>
 InputField<In> Toggle(std::string key, std::string label, int defaultState, int In::*member, FlagValues values = {}) {
-    InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0", {}, {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0");
     return {std::move(s), [key, member, values](In& x, const InputValues& v) {
                 x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
             }};
@@ -229,8 +280,7 @@ template <class In>
 InputField<In> PushToggle(std::string key, const std::string& fieldLabel, std::string released, std::string pressed,
                           int defaultState, int In::*member, FlagValues values = {}) {
     std::string label = (fieldLabel.empty() ? "" : fieldLabel + " ") + released + "/" + pressed;
-    InputSpec s{key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0",
-                {std::move(released), std::move(pressed)}, {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), {}, InputKind::Toggle, defaultState ? "1" : "0", {std::move(released), std::move(pressed)});
     return {std::move(s), [key, member, values](In& x, const InputValues& v) {
                 x.*member = v.Flag(key) ? values.m_nPressed : values.m_nReleased;
             }};
@@ -239,7 +289,7 @@ InputField<In> PushToggle(std::string key, const std::string& fieldLabel, std::s
 // Free text that the computation parses itself.
 template <class In>
 InputField<In> TextInput(std::string key, std::string label, std::string defaultText, std::string In::*member) {
-    InputSpec s{key, std::move(label), {}, InputKind::Text, std::move(defaultText), {}, {}, {}, {}, {}, 0, {}};
+    InputSpec s = MakeInputSpec(key, std::move(label), {}, InputKind::Text, std::move(defaultText));
     return {std::move(s), [key, member](In& x, const InputValues& v) { x.*member = v.Text(key); }};
 }
 
@@ -295,6 +345,9 @@ CalcTool MakeTool(std::string name, std::string title, Res (*compute)(const In&)
                 if (f.m_emptied && f.m_emptied(r)) o.m_aEmptied.push_back(f.m_spec.m_strKey);
             return o;
         }
+        if constexpr (requires { r.m_bComputed; }) {
+            if (!r.m_bComputed) return o;  // nothing to compute: every field keeps its text
+        }
         if constexpr (requires { r.m_strNotice; }) o.m_strNotice = r.m_strNotice;
         for (const OutputField<Res>& f : read)
             if (f.m_spec.m_written.Holds(values)) f.m_read(r, o.m_values[f.m_spec.m_strKey]);
@@ -314,5 +367,10 @@ const CalcTool* FindCalcTool(std::string_view name);
 // position or its text; a toggle takes 0 or 1. An unknown key
 // or an unusable value gives a message.
 std::optional<std::string> ApplyAssignment(const CalcTool& tool, std::string_view argument, InputValues& values);
+// Applies the arguments in the order of the description, whatever their order
+// on the command line, so that a list of a cascade is read under the parent
+// given with it; the first message stops.
+std::optional<std::string> ApplyAssignments(const CalcTool& tool, const std::vector<std::string>& arguments,
+                                            InputValues& values);
 
 }  // namespace hv::calc

@@ -4,12 +4,15 @@
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
 #include "bridge/CBridgeOpeningDlg.h"
+#include "bridge/CChannelRoughnessDlg.h"
 #include "bridge/CConstrictionFlowDlg.h"
 #include "bridge/CDeckElevationDlg.h"
+#include "bridge/CFloodplainRoughnessDlg.h"
 #include "bridge/CGeneralScourDlg.h"
 #include "bridge/CLocalScourDlg.h"
 #include "bridge/CNonUniformFlowDlg.h"
 #include "bridge/CRapidsCriticalFlowDlg.h"
+#include "bridge/CRegionalFormulaDlg.h"
 #include "bridge/CSmallBridgeDlg.h"
 #include "culvert/CArchCulvertDlg.h"
 #include "culvert/CBoxCulvertDlg.h"
@@ -51,6 +54,9 @@ void RegisterAllTools() {
     RegisterTool(kCmdSlabCulvertTable, Open<CSlabCulvertTableDlg>);
     RegisterTool(kCmdBoxCulvertTable, Open<CBoxCulvertTableDlg>);
     RegisterTool(kCmdPipeCulvertTable, Open<CPipeCulvertTableDlg>);
+    RegisterTool(kCmdChannelRoughness, Open<CChannelRoughnessDlg>);
+    RegisterTool(kCmdFloodplainRoughness, Open<CFloodplainRoughnessDlg>);
+    RegisterTool(kCmdRegionalFormula, Open<CRegionalFormulaDlg>);
 }
 
 }  // namespace hv

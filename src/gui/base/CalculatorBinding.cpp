@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -63,7 +64,19 @@ void CalculatorBinding::Bind() {
             c.list = Find<QComboBox>("combo", key, alias);
             if (!c.list) c.list = Find<QComboBox>("list", key, alias);
             if (c.list) {
-                connect(c.list, &QComboBox::currentIndexChanged, this, [this, key] { ApplyStates(key); });
+                connect(c.list, &QComboBox::currentIndexChanged, this, [this, key] { Changed(key); });
+                break;
+            }
+            c.listBox = Find<QListWidget>("list", key, alias);
+            if (c.listBox) {
+                connect(c.listBox, &QListWidget::currentRowChanged, this, [this, key] { Changed(key); });
+                break;
+            }
+            c.grid = Find<QTableWidget>("grid", key, alias);
+            if (c.grid) {
+                connect(c.grid, &QTableWidget::currentCellChanged, this, [this, key](int row, int, int previousRow, int) {
+                    if (row != previousRow) Changed(key);
+                });
                 break;
             }
             for (std::size_t k = 0; k < in.m_aChoices.size(); ++k) {
@@ -71,7 +84,7 @@ void CalculatorBinding::Bind() {
                 if (!b) break;
                 c.options << b;
                 connect(b, &QAbstractButton::toggled, this, [this, key](bool on) {
-                    if (on) ApplyStates(key);
+                    if (on) Changed(key);
                 });
             }
             break;
@@ -82,7 +95,7 @@ void CalculatorBinding::Bind() {
             if (in.IsPushToggle())
                 if (auto* push = qobject_cast<QPushButton*>(c.toggle))
                     StateToggle::Setup(push, Q(in.m_aChoices[0]), Q(in.m_aChoices[1]));
-            connect(c.toggle, &QAbstractButton::toggled, this, [this, key] { ApplyStates(key); });
+            connect(c.toggle, &QAbstractButton::toggled, this, [this, key] { Changed(key); });
             break;
         }
     }
@@ -118,7 +131,12 @@ void CalculatorBinding::WriteOpeningState() {
             if (c.edit) c.edit->setText(Q(in.m_strDefault));
             break;
         case calc::InputKind::Choice:
+            if (in.m_entriesIn) Refill(in);  // under the parents just set
             if (c.list) c.list->setCurrentIndex(index);
+            if (c.listBox) c.listBox->setCurrentRow(index);
+            // No row current: the grid does not make its first cell current
+            // when it gets the focus either.
+            if (c.grid) c.grid->setCurrentCell(index, index < 0 ? -1 : 0);
             if (index >= 0 && index < c.options.size()) c.options[index]->setChecked(true);
             break;
         case calc::InputKind::Toggle:
@@ -127,6 +145,40 @@ void CalculatorBinding::WriteOpeningState() {
         }
     }
     m_applying = false;
+}
+
+void CalculatorBinding::Refill(const calc::InputSpec& in) {
+    const BoundInput& c = m_inputs[in.m_strKey];
+    const std::vector<std::string> entries = in.Entries(Read());
+    QStringList texts;
+    for (const std::string& e : entries) texts << Q(e);
+    const int first = texts.isEmpty() ? -1 : 0;
+    if (c.list) {
+        c.list->clear();
+        c.list->addItems(texts);
+        c.list->setCurrentIndex(first);
+    }
+    if (c.listBox) {
+        c.listBox->clear();
+        c.listBox->addItems(texts);
+        c.listBox->setCurrentRow(first);
+    }
+}
+
+void CalculatorBinding::Changed(const std::string& key) {
+    if (m_applying) return;
+    // The lists below go back to their first entries, each under the one
+    // above it just refilled.
+    m_applying = true;
+    for (const calc::InputSpec* below : m_tool.ListsBelow(key)) Refill(*below);
+    m_applying = false;
+    ApplyStates(key);
+    if (m_computeOnChange) Compute();
+}
+
+void CalculatorBinding::ComputeOnEveryChange() {
+    m_computeOnChange = true;
+    Compute();
 }
 
 void CalculatorBinding::ApplyStates(const std::string& changedKey) {
@@ -147,6 +199,8 @@ void CalculatorBinding::ApplyStates(const std::string& changedKey) {
         const bool editable = m_tool.IsEditable(in, state);
         if (c.edit) c.edit->setReadOnly(!editable);
         if (c.list) c.list->setEnabled(editable);
+        if (c.listBox) c.listBox->setEnabled(editable);
+        if (c.grid) c.grid->setEnabled(editable);
         for (QAbstractButton* b : c.options) b->setEnabled(editable);
         if (c.toggle) c.toggle->setEnabled(editable);
         if (c.source) c.source->setEnabled(editable);
@@ -163,6 +217,10 @@ calc::InputValues CalculatorBinding::Read() const {
             v.Set(key, c.edit->text().toStdString());
         } else if (c.list) {
             v.Set(key, std::to_string(c.list->currentIndex()));
+        } else if (c.listBox) {
+            v.Set(key, std::to_string(c.listBox->currentRow()));
+        } else if (c.grid) {
+            v.Set(key, std::to_string(c.grid->currentRow()));
         } else if (!c.options.isEmpty()) {
             int checked = -1;
             for (int k = 0; k < c.options.size(); ++k)
@@ -183,6 +241,7 @@ bool CalculatorBinding::Compute() {
         Ui().Message(m_dialog, Q(*outcome.m_strMessage));
         return false;
     }
+    m_lastOutcome = outcome;
     for (const calc::OutputSpec& out : m_tool.m_aOutputs) {
         const BoundOutput& field = m_outputs[out.m_strKey];
         auto value = outcome.m_values.find(out.m_strKey);
@@ -197,6 +256,7 @@ bool CalculatorBinding::Compute() {
         }
     }
     if (outcome.m_strNotice) Ui().Message(m_dialog, Q(*outcome.m_strNotice));
+    emit Computed();
     return true;
 }
 
@@ -207,6 +267,8 @@ QWidget* CalculatorBinding::Control(const std::string& key) const {
     if (c.edit) return c.edit;
     if (c.source) return c.source;
     if (c.list) return c.list;
+    if (c.listBox) return c.listBox;
+    if (c.grid) return c.grid;
     if (!c.options.isEmpty()) return c.options.first();
     return c.toggle;
 }
@@ -222,6 +284,19 @@ QWidget* CalculatorBinding::OutputControl(const std::string& key) const {
     if (it == m_outputs.end()) return nullptr;
     if (it->second.edit) return it->second.edit;
     return it->second.grid;
+}
+
+QStringList CalculatorBinding::ShownEntries(const BoundInput& c) const {
+    QStringList shown;
+    if (c.list)
+        for (int k = 0; k < c.list->count(); ++k) shown << c.list->itemText(k);
+    if (c.listBox)
+        for (int k = 0; k < c.listBox->count(); ++k) shown << c.listBox->item(k)->text();
+    if (c.grid)
+        for (int k = 0; k < c.grid->rowCount(); ++k)
+            shown << (c.grid->verticalHeaderItem(k) ? c.grid->verticalHeaderItem(k)->text() : QString());
+    for (QAbstractButton* b : c.options) shown << b->text();
+    return shown;
 }
 
 QStringList CalculatorBinding::Problems() const {
@@ -243,12 +318,9 @@ QStringList CalculatorBinding::Problems() const {
             if (!c.edit && !m_textSources.count(in.m_strKey)) problems << "text input " + key + " has no source";
             break;
         case calc::InputKind::Choice: {
-            QStringList shown;
-            if (c.list)
-                for (int k = 0; k < c.list->count(); ++k) shown << c.list->itemText(k);
-            for (QAbstractButton* b : c.options) shown << b->text();
+            const QStringList shown = ShownEntries(c);
             QStringList expected;
-            for (const std::string& e : in.m_aChoices) expected << Q(e);
+            for (const std::string& e : in.Entries(Read())) expected << Q(e);
             if (shown != expected) problems << "list " + key + " shows " + shown.join('|');
             break;
         }

@@ -11,11 +11,17 @@
 //   number field, written output     editK            (editQ, editHd, editLambda)
 //   count field (digits only)        editK            (editN)
 //   drop-down list                   comboK or listK  (comboType, listSediment)
+//   list box                         listK            (a QListWidget: listReach)
+//   rows of a grid to click          gridK            (a QTableWidget whose row headings are the
+//                                                      entries; the position is the current row)
 //   option group                     radioK0, radioK1, … in the order of the entries
 //   check box / push-like toggle     checkK or toggleK (checkRaised, toggleB_user)
 //   grid of an output of rows        gridK            (a QTableWidget)
 //   unit caption beside a field      unitK            (checked against the description)
 // Buttons "buttonCompute" (计 算) and "buttonClose" (关 闭) are connected too.
+// The lists of a cascade are filled by the binding and refilled, at their first
+// entries, whenever a list above them changes. A dialog without "计 算" calls
+// ComputeOnEveryChange(), or Compute() on its own events.
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +37,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTableWidget;
 class QWidget;
 
@@ -59,6 +66,12 @@ public:
     // Held toggles and editable states for the current lists and toggles;
     // changedKey is the control just changed (empty: all).
     void ApplyStates(const std::string& changedKey = {});
+    // For a dialog without "计 算": computes now and after every change of a
+    // list or toggle the user makes.
+    void ComputeOnEveryChange();
+    bool ComputesOnEveryChange() const { return m_computeOnChange; }
+    // What the last Compute() gave (the fields as written).
+    const calc::Outcome& LastOutcome() const { return m_lastOutcome; }
 
     // The control of an input (field, list, first option, toggle) or the field
     // of an output; nullptr when there is none.
@@ -74,10 +87,16 @@ public:
 
     const calc::CalcTool& Tool() const { return m_tool; }
 
+signals:
+    // Compute() wrote the fields (it was not stopped by a message).
+    void Computed();
+
 private:
     struct BoundInput {
         QLineEdit* edit = nullptr;
         QComboBox* list = nullptr;
+        QListWidget* listBox = nullptr;
+        QTableWidget* grid = nullptr;
         QList<QAbstractButton*> options;
         QAbstractButton* toggle = nullptr;
         QLabel* unit = nullptr;
@@ -92,6 +111,12 @@ private:
     W* Find(const char* prefix, const std::string& key, const std::string& alias) const;
     void Bind();
     void WriteOpeningState();
+    // A list or toggle changed by the user.
+    void Changed(const std::string& key);
+    // Fills a list of a cascade with its entries in the current state, at its
+    // first entry (none where it has none).
+    void Refill(const calc::InputSpec& in);
+    QStringList ShownEntries(const BoundInput& c) const;
 
     const calc::CalcTool& m_tool;
     QDialog* m_dialog;
@@ -99,6 +124,8 @@ private:
     std::map<std::string, BoundOutput> m_outputs;
     std::map<std::string, std::function<std::string()>> m_textSources;
     bool m_applying = false;
+    bool m_computeOnChange = false;
+    calc::Outcome m_lastOutcome;
 };
 
 }  // namespace hv

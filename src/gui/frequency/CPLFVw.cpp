@@ -12,6 +12,7 @@
 #include "base/DialogSupport.h"
 #include "base/ProgramFolder.h"
 #include "base/UiServices.h"
+#include "bridge/CRegionalFormulaDlg.h"
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
@@ -106,9 +107,9 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     connect(ui->btnRedraw, &QPushButton::clicked, ui->graphCurves, qOverload<>(&QWidget::update));
     connect(ui->btnCompute, &QPushButton::clicked, this, &CPLFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CPLFVw::OnReport);
-    // The drawing-data export and the regional Cs/Cv table come with their dialogs.
     connect(ui->btnDwg, &QPushButton::clicked, this, &CPLFVw::OnExportDwg);
-    ui->btnLookupCsCv->setEnabled(false);
+    // The Cs/Cv of the zone picked in the regional table; 0.000 when none was.
+    connect(ui->btnLookupCsCv, &QPushButton::clicked, this, [this] { SetFieldValue(ui->editCsCv, PickCsCv(this)); });
 }
 
 CPLFVw::~CPLFVw() = default;

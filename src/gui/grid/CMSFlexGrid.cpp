@@ -27,22 +27,6 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(parent) {
     if (m_corner) m_corner->installEventFilter(this);
 }
 
-bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty()) {
-        // The view's own corner draws an empty heading; this one carries the text.
-        QStyleOptionHeader opt;
-        opt.initFrom(m_corner);
-        opt.rect = m_corner->rect();
-        opt.position = QStyleOptionHeader::OnlyOneSection;
-        opt.text = m_cornerText;
-        opt.textAlignment = Qt::AlignCenter;
-        QPainter painter(m_corner);
-        style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
-        return true;
-    }
-    return QTableWidget::eventFilter(watched, event);
-}
-
 void CMSFlexGrid::SetCols(int cols) {
     setColumnCount(cols);
     for (int c = 0; c < cols; ++c)
@@ -81,8 +65,6 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
     if (row == 0 && col == 0) {
         m_cornerText = text;
-        // The row-number column is at least as wide as its heading.
-        verticalHeader()->setMinimumWidth(text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 12);
         if (m_corner) m_corner->update();
         return;
     }
@@ -101,6 +83,23 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
         setItem(row - 1, col - 1, it);
     }
     it->setText(text);
+}
+
+bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    // Drawn only where the row-number column has room for the whole heading.
+    if (watched == m_corner && event->type() == QEvent::Paint && !m_cornerText.isEmpty() &&
+        m_corner->fontMetrics().horizontalAdvance(m_cornerText) + 4 <= m_corner->width()) {
+        QStyleOptionHeader opt;
+        opt.initFrom(m_corner);
+        opt.rect = m_corner->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = m_cornerText;
+        opt.textAlignment = Qt::AlignCenter;
+        QPainter painter(m_corner);
+        m_corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 QRect CMSFlexGrid::CellRect() const {

@@ -40,6 +40,8 @@ signals:
     void Click();
 
 protected:
+    // Paints the corner text (row 0, column 0) on the corner above the row
+    // numbers, where the row-number column is wide enough for it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

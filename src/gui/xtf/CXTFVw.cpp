@@ -8,6 +8,7 @@
 #include "base/DialogSupport.h"
 #include "base/ProgramFolder.h"
 #include "base/UiServices.h"
+#include "bridge/RoughnessPick.h"
 #include "common/DocumentIo.h"
 #include "common/Report.h"
 #include "common/TextNumber.h"
@@ -66,9 +67,13 @@ CXTFVw::CXTFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CXTFVw) {
     connect(ui->btnCompute, &QPushButton::clicked, this, &CXTFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CXTFVw::OnReport);
     connect(ui->btnDwg, &QPushButton::clicked, this, &CXTFVw::OnExportDwg);
-    // The roughness look-ups come with their dialogs.
-    for (QPushButton* b : {ui->btnQueryRoughLeft, ui->btnQueryRoughChannel, ui->btnQueryRoughRight})
-        b->setEnabled(false);
+    // Roughness look-ups: the query's last value shown goes into the box as 1/n.
+    connect(ui->btnQueryRoughLeft, &QPushButton::clicked, this,
+            [this] { ui->editRoughLeft->setText(Q(Format("%d", PickFloodplainRoughness(this)))); });
+    connect(ui->btnQueryRoughChannel, &QPushButton::clicked, this,
+            [this] { ui->editRoughChannel->setText(Q(Format("%d", PickChannelRoughness(this)))); });
+    connect(ui->btnQueryRoughRight, &QPushButton::clicked, this,
+            [this] { ui->editRoughRight->setText(Q(Format("%d", PickFloodplainRoughness(this)))); });
 
     for (QLineEdit* e : ResultBoxes()) e->setFocusPolicy(Qt::ClickFocus);
 }

@@ -31,27 +31,39 @@ std::string Shown(const CalcTool& tool, const Outcome& o) {
     return s;
 }
 
-int Positions(const InputSpec& in) {
-    return in.m_nKind == InputKind::Toggle ? 2 : static_cast<int>(in.m_aChoices.size());
+// The positions of a list (the entries it shows in a state) or a toggle.
+int Positions(const InputSpec& in, const InputValues& state) {
+    return in.m_nKind == InputKind::Toggle ? 2 : static_cast<int>(in.Entries(state).size());
 }
 
 // Every state a user can bring the lists and toggles into (locks applied),
-// each once.
+// each once. A list of a cascade takes the positions of the entries it shows
+// under its parents (none where it shows none); a list that opens with no
+// entry chosen also keeps that state.
 std::vector<InputValues> AllStates(const CalcTool& tool, const InputValues& base) {
     std::vector<InputValues> states = {base};
     for (const InputSpec& in : tool.m_aInputs) {
         if (in.m_nKind != InputKind::Choice && in.m_nKind != InputKind::Toggle) continue;
         std::vector<InputValues> next;
-        for (const InputValues& s : states)
-            for (int k = 0; k < Positions(in); ++k) {
+        for (const InputValues& s : states) {
+            const int first = in.m_strDefault == "-1" || Positions(in, s) == 0 ? -1 : 0;
+            for (int k = first; k < Positions(in, s); ++k) {
                 InputValues t = tool.WithLocks(s);
                 t.Set(in.m_strKey, std::to_string(k));
                 t = tool.WithLocks(t);
                 if (std::find(next.begin(), next.end(), t) == next.end()) next.push_back(t);
             }
+        }
         states = next;
     }
     return states;
+}
+
+// The most positions a list or toggle has in any state.
+int MostPositions(const CalcTool& tool, const InputSpec& in) {
+    int most = 0;
+    for (const InputValues& s : AllStates(tool, tool.Defaults())) most = std::max(most, Positions(in, s));
+    return most;
 }
 
 // Other values of one input: small and large steps of a number (across
@@ -66,7 +78,7 @@ std::vector<std::string> OtherValues(const InputSpec& in, const InputValues& s) 
     } else if (in.m_nKind == InputKind::Text) {
         values.push_back(s.Text(in.m_strKey) + "x");
     } else {
-        for (int k = 0; k < Positions(in); ++k)
+        for (int k = 0; k < Positions(in, s); ++k)
             if (k != s.Index(in.m_strKey)) values.push_back(std::to_string(k));
     }
     return values;
@@ -113,9 +125,21 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
             EXPECT_FALSE(in.m_strLabel.empty());
             EXPECT_EQ(in.m_strKey.find('='), std::string::npos);
             if (in.m_nKind == InputKind::Choice) {
+                // An entry it shows at opening, or none (a grid before a row is clicked).
                 const int d = TextToInt(in.m_strDefault);
-                EXPECT_TRUE(d >= 0 && d < static_cast<int>(in.m_aChoices.size())) << in.m_strKey;
+                const std::vector<std::string> entries = in.Entries(tool->Defaults());
+                EXPECT_TRUE(d >= -1 && d < static_cast<int>(entries.size())) << in.m_strKey;
+                if (in.m_aParents.empty()) EXPECT_EQ(entries, in.m_aChoices) << in.m_strKey;
+                EXPECT_TRUE(in.m_aOtherTexts.empty() || in.m_aOtherTexts.size() == in.m_aChoices.size()) << in.m_strKey;
             }
+            // A cascade hangs below lists described before it.
+            for (const std::string& parent : in.m_aParents) {
+                const InputSpec* p = tool->FindInput(parent);
+                ASSERT_NE(p, nullptr) << in.m_strKey << " below unknown " << parent;
+                EXPECT_EQ(p->m_nKind, InputKind::Choice) << parent;
+                EXPECT_LT(p, &in) << in.m_strKey << " is described before its parent " << parent;
+            }
+            EXPECT_EQ(in.m_aParents.empty(), !in.m_entriesIn) << in.m_strKey;
             if (in.m_nKind == InputKind::Toggle) {
                 EXPECT_TRUE(in.m_strDefault == "0" || in.m_strDefault == "1");
                 EXPECT_TRUE(in.m_aChoices.empty() || in.m_aChoices.size() == 2) << in.m_strKey;
@@ -127,7 +151,7 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
                         const InputSpec* on = tool->FindInput(key);
                         ASSERT_NE(on, nullptr) << in.m_strKey << " depends on unknown " << key;
                         EXPECT_FALSE(IsField(*on)) << key;
-                        for (int p : positions) EXPECT_TRUE(p >= 0 && p < Positions(*on)) << key << "=" << p;
+                        for (int p : positions) EXPECT_TRUE(p >= 0 && p < MostPositions(*tool, *on)) << key << "=" << p;
                     }
             if (in.m_lock) {
                 EXPECT_EQ(in.m_nKind, InputKind::Toggle) << in.m_strKey;
@@ -145,11 +169,20 @@ TEST(CalcTool, DescriptionsAreWellFormed) {
                     EXPECT_TRUE(on->ReadWhen().Always()) << key;
                 }
         }
-        // The opening state computes and writes every output.
+        // The opening state computes and writes every output, or writes none
+        // where it has nothing to compute yet (no zone clicked); then some state
+        // writes them all.
         const Outcome o = tool->Run(tool->Defaults());
         ASSERT_FALSE(o.m_strMessage);
-        EXPECT_EQ(o.m_values.size(), tool->m_aOutputs.size());
-        EXPECT_EQ(Shown(*tool, o).find("unwritten"), std::string::npos);
+        if (o.m_values.empty()) {
+            bool writes = false;
+            for (const InputValues& state : AllStates(*tool, tool->Defaults()))
+                writes = writes || tool->Run(Filled(*tool, state, false)).m_values.size() == tool->m_aOutputs.size();
+            EXPECT_TRUE(writes) << "no state writes the outputs";
+        } else {
+            EXPECT_EQ(o.m_values.size(), tool->m_aOutputs.size());
+            EXPECT_EQ(Shown(*tool, o).find("unwritten"), std::string::npos);
+        }
     }
     EXPECT_EQ(FindCalcTool("no-such-tool"), nullptr);
 }

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "app/CMainFrame.h"
@@ -38,6 +40,15 @@ public:
     QLineEdit* field(const std::string& key) const { return qobject_cast<QLineEdit*>(control(key)); }
     QAbstractButton* toggle(const std::string& key) const { return qobject_cast<QAbstractButton*>(control(key)); }
     QComboBox* list(const std::string& key) const { return qobject_cast<QComboBox*>(control(key)); }
+    QListWidget* listBox(const std::string& key) const { return qobject_cast<QListWidget*>(control(key)); }
+    QTableWidget* grid(const std::string& key) const { return qobject_cast<QTableWidget*>(control(key)); }
+    // The entries a list box shows, in order.
+    QStringList entries(const std::string& key) const {
+        QStringList t;
+        if (QListWidget* l = listBox(key))
+            for (int k = 0; k < l->count(); ++k) t << l->item(k)->text();
+        return t;
+    }
     QPushButton* button(const char* name) const { return m_dialog.findChild<QPushButton*>(name); }
 
     // The text a field shows (input or result).
@@ -56,7 +67,8 @@ public:
 
     void type(const std::string& key, const QString& text) const { TypeInto(field(key), text); }
     void click(const std::string& key) const { QTest::mouseClick(toggle(key), Qt::LeftButton); }
-    // Chooses a list entry (drop-down by keyboard, option group by click).
+    // Chooses a list entry (drop-down by keyboard; list box entry, grid row and
+    // option by click).
     void choose(const std::string& key, int position) const {
         if (QComboBox* c = list(key)) {
             c->setFocus();
@@ -64,12 +76,31 @@ public:
             for (int n = 0; n < 200 && c->currentIndex() > position; ++n) QTest::keyClick(c, Qt::Key_Up);
             return;
         }
+        if (QListWidget* l = listBox(key)) {
+            QListWidgetItem* item = l->item(position);
+            QVERIFY(item);
+            l->scrollToItem(item);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+            return;
+        }
+        if (QTableWidget* g = grid(key)) {
+            QVERIFY(position >= 0 && position < g->rowCount());
+            g->scrollTo(g->model()->index(position, 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(position, 0)).center());
+            return;
+        }
         QAbstractButton* option = m_binding.Option(key, position);
         QVERIFY(option);
         QTest::mouseClick(option, Qt::LeftButton);
     }
+    // "计 算"; a dialog without it computes on its own after each change.
+    bool hasCompute() const { return button("buttonCompute") != nullptr; }
     void compute() const { QTest::mouseClick(button("buttonCompute"), Qt::LeftButton); }
-    void close() const { QTest::mouseClick(button("buttonClose"), Qt::LeftButton); }
+    // "关 闭", or Escape where the dialog has no such button.
+    void close() const {
+        if (QPushButton* b = button("buttonClose")) QTest::mouseClick(b, Qt::LeftButton);
+        else QTest::keyClick(&m_dialog, Qt::Key_Escape);
+    }
 
     // Every field's text, to see that a refusal changed nothing.
     QStringList allFieldTexts() const {
