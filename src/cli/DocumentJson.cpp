@@ -90,7 +90,8 @@ nlohmann::json NumberJson(double v) {
 
 nlohmann::json FieldsToJson(const FieldList& fields) {
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [name, ref] : fields) {
+    for (const auto& field : fields) {
+        const std::string& name = field.first;  // not a structured binding: clang 14 cannot capture one
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
@@ -108,7 +109,7 @@ nlohmann::json FieldsToJson(const FieldList& fields) {
                     j[name] = *p;
                 }
             },
-            ref);
+            field.second);
     }
     return j;
 }
@@ -148,7 +149,9 @@ Checked<std::int32_t> ToInt32(const nlohmann::json& v, const std::string& what) 
 }  // namespace
 
 Refusal FieldsFromJson(const nlohmann::json& j, const FieldList& fields) {
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == key; });
         if (it == fields.end()) return "未知的成员名: " + key;
         const std::string member = "成员 " + it->first;
