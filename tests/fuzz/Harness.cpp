@@ -160,28 +160,48 @@ void RunDcfDocument(const std::string& bytes) {
     Drawing(DrawingKind::Dcf, [&](DrawingData& d) { return FillDcfDrawing(d, doc); });
 }
 
+namespace {
+
+// make writes the values it is given: read back and dumped, every member the
+// JSON named has the value the JSON gave it (3.0 for an integer member reads 3).
+template <class Doc>
+void MakeKeepsValues(const nlohmann::json& given, const std::string& made, FieldList (*fields)(Doc&),
+                     const char* name) {
+    Doc doc;
+    const LoadResult r = LoadDocumentBytes(made, doc, false);
+    if (!r.ok()) Fault(std::string("a ") + name + " document made from JSON does not read: " + r.detail);
+    const nlohmann::json back = cli::FieldsToJson(fields(doc));
+    for (const auto& item : given.items()) {
+        const nlohmann::json& want = item.value();
+        const nlohmann::json& got = back.at(item.key());
+        if (want.is_array() && got.is_array() && want.size() == got.size()) {
+            for (std::size_t i = 0; i < want.size(); ++i)
+                if (want[i] != got[i]) Fault(std::string("make changes ") + item.key() + " of a " + name + " document");
+        } else if (want != got) {
+            Fault(std::string("make changes ") + item.key() + " of a " + name + " document");
+        }
+    }
+}
+
+}  // namespace
+
 void RunMakeJson(const std::string& text) {
     const struct {
         DocKind kind;
         void (*run)(const std::string&);
-        const char* name;
-    } kinds[] = {{DocKind::Xtf, RunXtfDocument, "cross-section"},
-                 {DocKind::Plf, RunPlfDocument, "frequency-analysis"},
-                 {DocKind::Dcf, RunDcfDocument, "flood-survey"}};
+    } kinds[] = {{DocKind::Xtf, RunXtfDocument}, {DocKind::Plf, RunPlfDocument}, {DocKind::Dcf, RunDcfDocument}};
     for (const auto& k : kinds) {
         const Checked<std::string> made = cli::DocumentBytesFromJson(k.kind, text);
         if (!made) {
             if (made.refusal->empty()) Fault("make refused without a message");
             continue;
         }
-        // what make writes, the program reads (when it keeps its identifier)
-        CXTFDoc x;
-        CPLFDoc p;
-        CDCFDoc d;
-        const LoadResult r = k.kind == DocKind::Xtf   ? LoadDocumentBytes(made.value, x, false)
-                             : k.kind == DocKind::Plf ? LoadDocumentBytes(made.value, p, false)
-                                                      : LoadDocumentBytes(made.value, d, false);
-        if (!r.ok()) Fault(std::string("a ") + k.name + " document made from JSON does not read: " + r.detail);
+        const nlohmann::json given = nlohmann::json::parse(text);
+        switch (k.kind) {
+        case DocKind::Xtf: MakeKeepsValues<CXTFDoc>(given, made.value, cli::XtfFields, "cross-section"); break;
+        case DocKind::Plf: MakeKeepsValues<CPLFDoc>(given, made.value, cli::PlfFields, "frequency-analysis"); break;
+        default: MakeKeepsValues<CDCFDoc>(given, made.value, cli::DcfFields, "flood-survey"); break;
+        }
         k.run(made.value);
     }
 }

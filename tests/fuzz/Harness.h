@@ -16,7 +16,8 @@ void RunXtfDocument(const std::string& bytes);
 void RunPlfDocument(const std::string& bytes);
 void RunDcfDocument(const std::string& bytes);
 
-// make's input for each of the three kinds; a document made is run as above.
+// make's input for each of the three kinds; a document made must hold the
+// values the JSON gave, and is run as above.
 void RunMakeJson(const std::string& text);
 
 // A calculator run: the first line names the tool (any other text: every
@@ -34,7 +35,7 @@ extern const Target kTargets[5];
 // Cross-section documents whose computation would take longer than a fuzz run
 // can wait for are read, saved and reported on but not computed: resampled
 // points over the whole section above this...
-constexpr double kMaxXtfPoints = 2.0e6;
+constexpr double kMaxXtfPoints = 2.0e5;
 // ...or those points times the stages a discharge-given search may visit.
 constexpr double kMaxXtfWork = 2.0e7;
 
