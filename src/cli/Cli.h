@@ -27,6 +27,7 @@ struct ComputeOptions {
     bool json = false;
 };
 
+// The document kind of a path, by its extension (case-insensitive).
 DocKind KindOfPath(const std::string& path);
 
 int ComputeXtf(const ComputeOptions& o);
@@ -70,9 +71,6 @@ bool LoadForCli(const std::string& path, Doc& doc) {
     }
     return true;
 }
-}  // namespace hv::cli
-
-namespace hv::cli {
 
 // Plain-text dump: one "name\tvalue" line per member, arrays space-separated.
 void PrintFieldList(const FieldList& fields);

@@ -20,7 +20,7 @@ class CDCFDoc;
 
 namespace hv::cli {
 
-// Document kinds, chosen by extension (case-insensitive).
+// The three document kinds (None: a path of no known kind).
 enum class DocKind { None, Xtf, Plf, Dcf };
 
 // A document's members by name, for dump and make.
