@@ -208,7 +208,20 @@ Checked<std::string> Bytes(const nlohmann::json& j, FieldList (*fields)(Doc&), R
     if (Refusal r = FieldsFromJson(j, fields(doc))) return Refused<std::string>(std::move(*r));
     if (check)
         if (Refusal r = check(doc)) return Refused<std::string>(std::move(*r));
-    return Accepted(DocumentBytes(doc));
+    std::string bytes = DocumentBytes(doc);
+
+    // Every value given must come back from the file. A record not marked
+    // computed holds no results, so a result given for it would be lost.
+    Doc back;
+    if (!LoadDocumentBytes(bytes, back, false).ok()) return Refused<std::string>("生成的文档无法读回");
+    const nlohmann::json wrote = FieldsToJson(fields(doc)), read = FieldsToJson(fields(back));
+    for (const auto& item : j.items()) {
+        if (wrote.at(item.key()) == read.at(item.key())) continue;
+        std::string why = "成员 " + item.key() + " 的值无法保存在文件中";
+        if (doc.m_bComputed == 0) why += ": m_bComputed 为0时文件不保存计算结果,此成员应省略或为0(数组为空)";
+        return Refused<std::string>(why);
+    }
+    return Accepted(std::move(bytes));
 }
 
 // A computed survey record always ends in 14 (frequency, discharge) pairs.

@@ -42,6 +42,9 @@ TEST_F(CliMake, RefusesWhatTheMemberCannotHold) {
         // text GBK cannot carry: one message, not also a type mismatch
         {"dcf", "{\"m_strFileId\": \"\xF0\x9F\x98\x80\"}", "成员 m_strFileId 含有GBK无法表示的字符"},
         {"xtf", R"({"m_nNope": 1})", "未知的成员名: m_nNope"},
+        // results of a record not marked computed: the file does not hold them
+        {"plf", R"({"m_nFloods": 2, "m_dCvTheory": 18, "m_aYears": [21, 40]})", "成员 m_dCvTheory 的值无法保存在文件中"},
+        {"dcf", R"({"m_aFreqFlows": [120.5]})", "成员 m_aFreqFlows 的值无法保存在文件中"},
     };
     for (const Case& c : cases) {
         const hv::test::CliRun r = Cli(std::string("make ") + c.kind + " --from - -o out.doc", c.json);
@@ -63,4 +66,9 @@ TEST_F(CliMake, KeepsTheEdgesOfTheRange) {
     EXPECT_EQ(j.at("m_nFloods"), -2147483648LL);
     EXPECT_EQ(j.at("m_bComputed"), 2147483647);
     EXPECT_EQ(j.at("m_aYears"), nlohmann::json::parse("[2147483647, -2147483648, 1998, 2000]"));
+
+    // an uncomputed record's results as dump shows them (zero, empty) are what the file gives back
+    const hv::test::CliRun empty = Cli("make plf --from - -o empty.plf",
+                                       R"({"m_bComputed": 0, "m_dMean": 0, "m_aFitFlows": []})");
+    EXPECT_EQ(empty.status, 0) << empty.err;
 }
