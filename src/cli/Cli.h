@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DocumentJson.h"
+
 namespace hv::cli {
 
 enum Exit { kOk = 0, kRefused = 1, kBadInput = 2 };
@@ -25,8 +27,7 @@ struct ComputeOptions {
     bool json = false;
 };
 
-// Document kinds, chosen by extension (case-insensitive).
-enum class DocKind { None, Xtf, Plf, Dcf };
+// The document kind of a path, by its extension (case-insensitive).
 DocKind KindOfPath(const std::string& path);
 
 int ComputeXtf(const ComputeOptions& o);
@@ -37,16 +38,14 @@ int DumpXtf(const std::string& path, bool json);
 int DumpPlf(const std::string& path, bool json);
 int DumpDcf(const std::string& path, bool json);
 
-int MakeXtf(const nlohmann::json& j, const std::string& out);
-int MakePlf(const nlohmann::json& j, const std::string& out);
-int MakeDcf(const nlohmann::json& j, const std::string& out);
+// make: the document for JSON text written to out.
+int MakeDocument(DocKind kind, const std::string& text, const std::string& out);
 
 int Calc(const std::string& tool, const std::vector<std::string>& args, bool json, bool help);
 int Table(const std::string& name, bool json);
 
 // Helpers shared by the commands.
 void Err(const std::string& msg);                       // one line on stderr
-nlohmann::json NumberJson(double v);                    // non-finite → string
 // "label\tvalue" lines, in order.
 void PrintFields(const std::vector<std::pair<std::string, std::string>>& rows);
 // Reads the document at path into doc (identifier checked); prints the reason
@@ -72,21 +71,7 @@ bool LoadForCli(const std::string& path, Doc& doc) {
     }
     return true;
 }
-}  // namespace hv::cli
 
-#include <variant>
-
-namespace hv::cli {
-
-// A document's members by name, for dump and make.
-using FieldRef = std::variant<std::int32_t*, double*, std::string*, std::vector<double>*,
-                              std::vector<std::int32_t>*>;
-using FieldList = std::vector<std::pair<std::string, FieldRef>>;
-
-nlohmann::json FieldsToJson(const FieldList& fields);
-// Sets the members named in j; an unknown key or a value of the wrong type is
-// reported and gives false.
-bool FieldsFromJson(const nlohmann::json& j, const FieldList& fields);
 // Plain-text dump: one "name\tvalue" line per member, arrays space-separated.
 void PrintFieldList(const FieldList& fields);
 // An array of results, non-finite values as strings.

@@ -1,4 +1,4 @@
-// Flood-survey (.dcf) documents on the command line: compute, dump and make.
+// Flood-survey (.dcf) documents on the command line: compute and dump.
 #include <iostream>
 
 #include "Cli.h"
@@ -11,33 +11,6 @@
 #include "survey/DcfReport.h"
 
 namespace hv::cli {
-
-namespace {
-
-FieldList DcfFields(CDCFDoc& d) {
-    return {
-        {"m_strFileId", &d.m_strFileId},
-        {"m_nCombination", &d.m_nCombination},
-        {"m_nMode", &d.m_nMode},
-        {"m_dMean", &d.m_dMean},
-        {"m_dCsCv", &d.m_dCsCv},
-        {"m_dCs", &d.m_dCs},
-        {"m_dCv", &d.m_dCv},
-        {"m_dQ1", &d.m_dQ1},
-        {"m_dQ2", &d.m_dQ2},
-        {"m_dQ3", &d.m_dQ3},
-        {"m_nFreqCount", &d.m_nFreqCount},
-        {"m_dKnownP", &d.m_dKnownP},
-        {"m_dKnownQp", &d.m_dKnownQp},
-        {"m_aFreq", &d.m_aFreq},
-        {"m_bComputed", &d.m_bComputed},
-        {"m_aFreqFlows", &d.m_aFreqFlows},
-        {"m_aDesignFreq", &d.m_aDesignFreq},
-        {"m_aCurveFlows", &d.m_aCurveFlows},
-    };
-}
-
-}  // namespace
 
 int ComputeDcf(const ComputeOptions& o) {
     if (!CheckDatpakOptions(o, DrawingKind::Dcf)) return kBadInput;
@@ -92,17 +65,5 @@ int ComputeDcf(const ComputeOptions& o) {
 }
 
 int DumpDcf(const std::string& path, bool json) { return DumpDocument(path, json, DcfFields); }
-
-int MakeDcf(const nlohmann::json& j, const std::string& out) {
-    CDCFDoc doc;
-    if (!FieldsFromJson(j, DcfFields(doc))) return kBadInput;
-    // A computed record always ends in 14 (frequency, discharge) pairs.
-    constexpr std::size_t kPoints = CDCFDoc::kCurvePoints;
-    if (doc.m_bComputed != 0 && (doc.m_aDesignFreq.size() != kPoints || doc.m_aCurveFlows.size() != kPoints)) {
-        Err("m_bComputed 不为0时, m_aDesignFreq 和 m_aCurveFlows 须各有14个值");
-        return kBadInput;
-    }
-    return WriteOut(out, DocumentBytes(doc)) ? kOk : kBadInput;
-}
 
 }  // namespace hv::cli

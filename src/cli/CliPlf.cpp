@@ -1,4 +1,4 @@
-// Frequency-analysis (.plf) documents on the command line: compute, dump and make.
+// Frequency-analysis (.plf) documents on the command line: compute and dump.
 #include <iostream>
 
 #include "Cli.h"
@@ -13,30 +13,6 @@
 namespace hv::cli {
 
 namespace {
-
-FieldList PlfFields(CPLFDoc& d) {
-    return {
-        {"m_strFileId", &d.m_strFileId},
-        {"m_nFloods", &d.m_nFloods},
-        {"m_dCsCvInput", &d.m_dCsCvInput},
-        {"m_aYears", &d.m_aYears},
-        {"m_aFlows", &d.m_aFlows},
-        {"m_bComputed", &d.m_bComputed},
-        {"m_dMean", &d.m_dMean},
-        {"m_dCsCvTheory", &d.m_dCsCvTheory},
-        {"m_dCvTheory", &d.m_dCvTheory},
-        {"m_dCsTheory", &d.m_dCsTheory},
-        {"m_dFitMean", &d.m_dFitMean},
-        {"m_dFitCsCv", &d.m_dFitCsCv},
-        {"m_dFitCv", &d.m_dFitCv},
-        {"m_dFitCs", &d.m_dFitCs},
-        {"m_aSortedFlows", &d.m_aSortedFlows},
-        {"m_aEmpiricalFreq", &d.m_aEmpiricalFreq},
-        {"m_aDesignFreq", &d.m_aDesignFreq},
-        {"m_aTheoryFlows", &d.m_aTheoryFlows},
-        {"m_aFitFlows", &d.m_aFitFlows},
-    };
-}
 
 // One "group/frequency  discharge" row per point of a curve.
 void CurveRows(std::vector<std::pair<std::string, std::string>>& rows, const std::string& group,
@@ -106,11 +82,5 @@ int ComputePlf(const ComputeOptions& o) {
 }
 
 int DumpPlf(const std::string& path, bool json) { return DumpDocument(path, json, PlfFields); }
-
-int MakePlf(const nlohmann::json& j, const std::string& out) {
-    CPLFDoc doc;
-    if (!FieldsFromJson(j, PlfFields(doc))) return kBadInput;
-    return WriteOut(out, DocumentBytes(doc)) ? kOk : kBadInput;
-}
 
 }  // namespace hv::cli

@@ -30,13 +30,6 @@ DocKind KindOfPath(const std::string& path) {
 
 void Err(const std::string& msg) { std::cerr << msg << std::endl; }
 
-nlohmann::json NumberJson(double v) {
-    if (std::isfinite(v)) return v;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return std::string(buf);
-}
-
 void PrintFields(const std::vector<std::pair<std::string, std::string>>& rows) {
     for (const auto& [label, text] : rows) std::cout << label << '\t' << text << '\n';
 }
@@ -47,6 +40,15 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+int MakeDocument(DocKind kind, const std::string& text, const std::string& out) {
+    const Checked<std::string> bytes = DocumentBytesFromJson(kind, text);
+    if (!bytes) {
+        Err(*bytes.refusal);
+        return kBadInput;
+    }
+    return WriteOut(out, bytes.value) ? kOk : kBadInput;
 }
 
 bool WriteReportFile(const std::string& path, const std::string& utf8) {
@@ -150,25 +152,8 @@ int main(int argc, char** argv) {
             }
             text = std::move(read.value);
         }
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
-            Err(std::string("JSON格式错误: ") + e.what());
-            return kBadInput;
-        }
-        if (!j.is_object()) {
-            Err("JSON应为一个对象");
-            return kBadInput;
-        }
-        try {
-            if (makeKind == "xtf") return MakeXtf(j, makeOut);
-            if (makeKind == "plf") return MakePlf(j, makeOut);
-            return MakeDcf(j, makeOut);
-        } catch (const nlohmann::json::exception& e) {
-            Err(std::string("JSON内容错误: ") + e.what());
-            return kBadInput;
-        }
+        const DocKind kind = makeKind == "xtf" ? DocKind::Xtf : makeKind == "plf" ? DocKind::Plf : DocKind::Dcf;
+        return MakeDocument(kind, text, makeOut);
     }
     return kBadInput;
 }

@@ -141,6 +141,8 @@ TEST_F(CliDatpak, BadOptionsAndRefusals) {
         {"section.xtf --datpak out.datpak --title '设计人=\xF0\x9F\x98\x80'", 2, "“设计人”中含有无法用GBK编码保存的字符"},
         {"section.xtf --datpak out.datpak --hscale 500", 2, "--hscale 和 --vscale 只用于 --scale-mode 1"},
         {"section.xtf --datpak out.datpak --scale-mode 1 --hscale 0", 2, "自定义的水平比例和垂直比例应为大于0的数值!"},
+        {"section.xtf --datpak out.datpak --scale-mode 1 --hscale 1e39", 2, "超出绘图数据能保存的范围"},
+        {"section.xtf --datpak out.datpak --scale-mode 1 --vscale 1e-50", 2, "超出绘图数据能保存的范围"},
         {"flood.plf --datpak out.datpak --scale-mode 2", 2, "只用于 .xtf 文档"},
         {"section.xtf --title '设计人=李四'", 2, "只与 --datpak 一起使用"},
     };

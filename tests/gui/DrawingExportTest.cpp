@@ -148,6 +148,10 @@ private slots:
         Click(&dlg, "btnOk");  // a zero scale is no scale
         QCOMPARE(f->ui.lastMessage(), QString("自定义的水平比例和垂直比例应为大于0的数值!"));
         QVERIFY(dlg.isVisible());
+        Type(v, "1e39");  // infinite as the record's float
+        Click(&dlg, "btnOk");
+        QCOMPARE(f->ui.lastMessage(), QString("自定义的水平比例和垂直比例超出绘图数据能保存的范围,请修改!"));
+        QVERIFY(dlg.isVisible());
         Type(v, "75.5");
         Click(&dlg, "btnOk");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));

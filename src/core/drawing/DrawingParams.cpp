@@ -45,10 +45,17 @@ Refusal CheckDrawingParams(const DrawingParams& p, DrawingKind kind) {
             return std::string("“") + DrawingTitleFields()[i].label + "”中含有无法用GBK编码保存的字符,请修改!";
     if (kind != DrawingKind::Xtf) return std::nullopt;
     if (p.scaleMode < kScaleDefault || p.scaleMode > kScaleAuto) return "图形比例应为0(默认)、1(自定义)或2(自动)!";
+    if (p.scaleMode != kScaleCustom) return std::nullopt;
     // The drafting program divides the section by these denominators.
-    if (p.scaleMode == kScaleCustom &&
-        !(std::isfinite(p.hscale) && p.hscale > 0 && std::isfinite(p.vscale) && p.vscale > 0))
+    if (!(std::isfinite(p.hscale) && p.hscale > 0 && std::isfinite(p.vscale) && p.vscale > 0))
         return "自定义的水平比例和垂直比例应为大于0的数值!";
+    // The record holds them as 32-bit floats, where a huge value becomes
+    // infinite and a tiny one zero.
+    for (double scale : {p.hscale, p.vscale}) {
+        const float stored = ToDrawingFloat(scale);
+        if (!(std::isfinite(stored) && stored > 0.0f))
+            return "自定义的水平比例和垂直比例超出绘图数据能保存的范围,请修改!";
+    }
     return std::nullopt;
 }
 

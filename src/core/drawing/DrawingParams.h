@@ -41,8 +41,8 @@ struct DrawingParams {
 void ScalesOfMode(const DrawingParams& p, double& hscale, double& vscale);
 
 // Checks the parameters: every title must be text GBK can carry, the scale
-// mode one of the three and custom scales positive numbers. Refused with the
-// message for the user.
+// mode one of the three and custom scales positive numbers that stay finite
+// and positive as the record's floats. Refused with the message for the user.
 Refusal CheckDrawingParams(const DrawingParams& p, DrawingKind kind);
 
 // Writes the titles (GBK, cut on a character boundary to their fields) and,

@@ -138,6 +138,47 @@ TEST(DrawingData, ScaleModesWriteTheirScales) {
     }
 }
 
+// The custom scales are judged as the record stores them, as 32-bit floats:
+// one that becomes infinite or zero there is refused, whichever scale it is.
+TEST(DrawingData, CustomScalesMustSurviveTheFloatField) {
+    const char* const kOutOfRange = "自定义的水平比例和垂直比例超出绘图数据能保存的范围,请修改!";
+    struct Case {
+        double scale;
+        const char* refusal;  // nullptr: accepted
+        float stored;
+    };
+    const Case cases[] = {
+        {1e39, kOutOfRange, 0},
+        {0x1.ffffffp127, kOutOfRange, 0},    // halfway to 2^128: rounds to infinity
+        {0x1.fffffefp127, nullptr, FLT_MAX},  // beyond FLT_MAX, still rounds down to it
+        {FLT_MAX, nullptr, FLT_MAX},
+        {1e-50, kOutOfRange, 0},
+        {7e-46, kOutOfRange, 0},  // below half the smallest float: rounds to zero
+        {1e-45, nullptr, 0x1p-149f},
+        {1e-30, nullptr, 1e-30f},
+    };
+    const CXTFDoc doc = ComputedSection();
+    for (const Case& c : cases) {
+        for (int which = 0; which < 2; ++which) {
+            DrawingParams p;
+            p.scaleMode = kScaleCustom;
+            (which == 0 ? p.hscale : p.vscale) = c.scale;
+            DrawingData d;
+            ASSERT_EQ(FillXtfDrawing(d, doc, 49), std::nullopt);
+            const std::string before = d.ByteString();
+            const Refusal r = ApplyDrawingParams(d, p, DrawingKind::Xtf);
+            if (c.refusal) {
+                EXPECT_EQ(r, c.refusal) << c.scale;
+                EXPECT_EQ(CheckDrawingParams(p, DrawingKind::Xtf), c.refusal) << c.scale;
+                EXPECT_EQ(d.ByteString(), before) << c.scale;
+            } else {
+                ASSERT_EQ(r, std::nullopt) << c.scale;
+                EXPECT_EQ(d.RealAt(which == 0 ? 12 : 16), c.stored) << c.scale;
+            }
+        }
+    }
+}
+
 TEST(DrawingData, FrequencyAnalysisRecordFieldByField) {
     CPLFDoc doc;
     doc.m_nFloods = 3;
