@@ -152,6 +152,11 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
             }
             if (!in.m_strAlias.empty()) e["alias"] = in.m_strAlias;
             e["unit"] = in.m_strUnit;
+            // what a number or count must be for the computation to take it
+            if (in.m_nKind == calc::InputKind::Number || in.m_nKind == calc::InputKind::Integer)
+                e["range"] = in.m_nRange == calc::NumberRange::Positive      ? "positive"
+                             : in.m_nRange == calc::NumberRange::NonNegative ? "non-negative"
+                                                                             : "any";
             // The states of the lists and toggles in which the computation reads
             // this input (null: always); in others a value given is ignored.
             e["read_when"] = ConditionJson(in.ReadWhen());
@@ -183,10 +188,12 @@ void PrintHelp(const calc::CalcTool& tool, bool json) {
         std::cout << '\t' << in.m_strLabel << '\t';
         switch (in.m_nKind) {
         case calc::InputKind::Number:
-            std::cout << "数值\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
-            break;
         case calc::InputKind::Integer:
-            std::cout << "整数\t默认 " << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault);
+            std::cout << (in.m_nKind == calc::InputKind::Number ? "数值" : "整数") << "\t默认 "
+                      << (in.m_strDefault.empty() ? std::string("(空)") : in.m_strDefault)
+                      << (in.m_nRange == calc::NumberRange::Positive      ? "\t应大于零"
+                          : in.m_nRange == calc::NumberRange::NonNegative ? "\t不小于零"
+                                                                          : "");
             break;
         case calc::InputKind::Choice:
             std::cout << "选项\t默认 " << (in.m_strDefault == "-1" ? std::string("(未选)") : in.m_strDefault) << '\t';

@@ -230,11 +230,17 @@ void RunCalc(const std::string& text) {
             if (outcome.m_strMessage->empty()) Fault(tool->m_strName + ": stopped without a message");
             continue;
         }
-        // every output the dialog writes has its value
+        if (outcome.m_values.empty()) continue;  // nothing to compute: every field keeps its text
+        // every output the dialog writes in this state has its value, and a number shown is finite
+        const calc::InputValues state = tool->WithLocks(values);
         for (const calc::OutputSpec& out : tool->m_aOutputs) {
+            if (!out.m_written.Holds(state)) continue;
             const auto it = outcome.m_values.find(out.m_strKey);
             if (it == outcome.m_values.end()) Fault(tool->m_strName + ": no value for output " + out.m_strKey);
             calc::ShownText(out, it->second);
+            if ((out.m_nKind == calc::OutputKind::Number || out.m_nKind == calc::OutputKind::Integer) &&
+                !std::isfinite(it->second.m_dNumber))
+                Fault(tool->m_strName + ": output " + out.m_strKey + " shows a non-finite number");
         }
     }
 }

@@ -48,7 +48,11 @@ GeneralScourResult ComputeGeneralScour(const GeneralScourInput& in) {
         r.m_dHp1 = std::pow(Ad * Q2 / (muc * Ljc) * std::pow(hcm / hcq, 5.0 / 3.0) / (E * std::pow(d, 1.0 / 6.0)), 0.6);
         r.m_dHp2 = 1.04 * std::pow(Ad * Q2 / Qc, 0.90) * std::pow(Bc / ((1.0 - lambda) * muc * Bcg), 0.66) * hcm;
         r.m_dHp3 = (1.0 - lambda) * P * hcm;
-        r.m_dChannelScour = std::max({r.m_dHp1, r.m_dHp2, r.m_dHp3});
+        // A candidate that is not a number leaves the depth undetermined
+        // rather than dropping out of the maximum.
+        r.m_dChannelScour = std::isnan(r.m_dHp1) || std::isnan(r.m_dHp2) || std::isnan(r.m_dHp3)
+                                ? NAN
+                                : std::max({r.m_dHp1, r.m_dHp2, r.m_dHp3});
         r.m_dFloodplainScour = std::pow(Q1 / (mut * Ljt) * std::pow(htm / htb, 5.0 / 3.0) / VH1, 5.0 / 6.0);
         return r;
     }

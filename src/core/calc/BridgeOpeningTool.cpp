@@ -25,7 +25,7 @@ const CalcTool& BridgeOpeningTool() {
             Toggle("wide", "无滩宽浅河床", 0, &In::m_bWideBed).EditableWhen(notSeparable),
             Number("Qp", "设计流量", "m^3/s", "3500.0", &In::m_dDesignDischarge),
             Number("Qc", "河槽流量", "m^3/s", "", &In::m_dChannelDischarge).EditableWhen(wideFloodplain || separable),
-            Number("Qt", "河滩流量", "m^3/s", "", &In::m_dFloodplainDischarge).EditableWhen(wideFloodplain),
+            Number("Qt", "河滩流量", "m^3/s", "", &In::m_dFloodplainDischarge).ZeroAllowed().EditableWhen(wideFloodplain),
             Number("qc", "河槽单宽流量", "m^2/s", "29.43", &In::m_dUnitDischarge).EditableWhen(stable || wideFloodplain),
             Number("Bc", "河槽宽度", "m", "108.39", &In::m_dChannelWidth).EditableWhen(stable || separable),
             Number("hc", "河槽平均水深", "m", "9.50", &In::m_dChannelDepth).EditableWhen(stable || separable),

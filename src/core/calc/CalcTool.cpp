@@ -137,12 +137,79 @@ InputValues CalcTool::WithFirstEntriesBelow(InputValues values, const std::strin
     return values;
 }
 
+namespace {
+bool IsNumberField(const InputSpec& in) { return in.m_nKind == InputKind::Number || in.m_nKind == InputKind::Integer; }
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& line : lines) s += (s.empty() ? "" : "\n") + line;
+    return s;
+}
+
+bool Finite(const OutputSpec& out, const OutputValue& value) {
+    switch (out.m_nKind) {
+    case OutputKind::Number:
+    case OutputKind::Integer: return std::isfinite(value.m_dNumber);
+    case OutputKind::Rows:
+        for (const auto& row : value.m_aRows)
+            for (const std::string& cell : row)
+                if (BeginsWithNumber(cell) && !std::isfinite(TextToDouble(cell))) return false;
+        return true;
+    case OutputKind::Text: return true;
+    }
+    return true;
+}
+}  // namespace
+
 Outcome CalcTool::Run(const InputValues& values) const {
     const InputValues state = WithLocks(values);
     InputValues read;
+    std::vector<const InputSpec*> fields;  // the number fields read
     for (const InputSpec& in : m_aInputs)
-        if (IsRead(in, state)) read.Set(in.m_strKey, state.Text(in.m_strKey));
-    return m_run(read);
+        if (IsRead(in, state)) {
+            read.Set(in.m_strKey, state.Text(in.m_strKey));
+            if (IsNumberField(in)) fields.push_back(&in);
+        }
+
+    // The computation's own judgement comes first, and a computation that
+    // finds nothing to compute leaves every field as it is.
+    Outcome o = m_run(read);
+    if (o.m_strMessage || o.m_values.empty()) return o;
+
+    // A field left empty or holding no number would read as 0, and one holding
+    // "nan" or "inf" would carry that through every formula: none is a value.
+    // A size, discharge, velocity or slope of zero or below gives no answer
+    // the formulas were made for, even where they produce a number.
+    std::vector<std::string> problems;
+    for (const InputSpec* in : fields) {
+        const std::string& text = read.Text(in->m_strKey);
+        const double v = read.Number(in->m_strKey);
+        if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+            problems.push_back("请输入" + in->m_strLabel + "!");
+        else if (!BeginsWithNumber(text))
+            problems.push_back(in->m_strLabel + "应为数值,请修改!");
+        else if (!std::isfinite(v))
+            problems.push_back(in->m_strLabel + "不是有效数值,请修改!");
+        else if (in->m_nRange == NumberRange::Positive && !(v > 0.0))
+            problems.push_back(in->m_strLabel + "应大于零!");
+        else if (in->m_nRange == NumberRange::NonNegative && v < 0.0)
+            problems.push_back(in->m_strLabel + "不应小于零!");
+    }
+    Outcome refused;
+    if (!problems.empty()) {
+        refused.m_strMessage = Lines(problems);
+        return refused;
+    }
+
+    std::string outside;
+    for (const OutputSpec& out : m_aOutputs)
+        if (auto it = o.m_values.find(out.m_strKey); it != o.m_values.end() && !Finite(out, it->second))
+            outside += (outside.empty() ? "" : "、") + out.m_strLabel;
+    if (!outside.empty()) {
+        refused.m_strMessage = "输入数据超出计算公式的适用范围," + outside + "无法算出有效数值,请检查输入数据!";
+        return refused;
+    }
+    return o;
 }
 
 const CalcTool* FindCalcTool(std::string_view name) {

@@ -57,6 +57,11 @@ enum class OutputKind {
     Rows,     // rows of a grid, each a list of cell texts
 };
 
+// What a number or count field may hold for the computation to mean anything:
+// sizes, discharges, velocities, slopes and roughness are positive; a few
+// fields may be zero (no bend, no wind, no sediment); levels take any sign.
+enum class NumberRange { Positive, NonNegative, Any };
+
 struct InputSpec {
     std::string m_strKey;    // the field's symbol, e.g. "Q", "Hd"; for lists and toggles a short name
     std::string m_strLabel;  // the dialog's label without its colon; a push-like toggle: "field 反算/自定"
@@ -75,6 +80,7 @@ struct InputSpec {
     std::optional<Condition> m_lock;
     int m_nLockValue = 0;
     std::string m_strHint;  // how a text input is written, for the command line's help; or empty
+    NumberRange m_nRange = NumberRange::Positive;  // Number and Integer fields
     // A list of a cascade: its entries depend on the positions of the lists
     // m_aParents (described before it) and are m_entriesIn(state). When a
     // parent changes, the list is refilled and goes back to its first entry
@@ -163,7 +169,11 @@ struct CalcTool {
     bool IsRead(const InputSpec& in, const InputValues& values) const { return in.ReadWhen().Holds(values); }
     // Runs the computation on what the dialog would read in this state: locks
     // applied, and every input the state does not read left empty (so it reads
-    // as 0 and cannot influence a result).
+    // as 0 and cannot influence a result). Unless the computation gives its
+    // own message or finds nothing to compute, refused with a message naming
+    // the fields when a field it reads is empty, does not begin with a number,
+    // is not finite or lies outside its range, or when a result would not be
+    // a finite number.
     Outcome Run(const InputValues& values) const;
 };
 
@@ -191,6 +201,8 @@ struct InputField {
     }
     InputField&& Alias(std::string alias) && { m_spec.m_strAlias = std::move(alias); return std::move(*this); }
     InputField&& Hint(std::string hint) && { m_spec.m_strHint = std::move(hint); return std::move(*this); }
+    InputField&& ZeroAllowed() && { m_spec.m_nRange = NumberRange::NonNegative; return std::move(*this); }
+    InputField&& AnySign() && { m_spec.m_nRange = NumberRange::Any; return std::move(*this); }
     InputField&& OtherTexts(std::vector<std::vector<std::string>> texts) && {
         m_spec.m_aOtherTexts = std::move(texts);
         return std::move(*this);

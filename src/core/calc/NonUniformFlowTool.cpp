@@ -16,8 +16,8 @@ const CalcTool& NonUniformFlowTool() {
         {
             Number("A1", "上游断面面积", "m^2", "1000.0", &In::m_dUpstreamArea),
             Number("A2", "下游断面面积", "m^2", "900.0", &In::m_dDownstreamArea),
-            Number("Z1", "上游断面水位", "m", "100.0", &In::m_dUpstreamLevel),
-            Number("Z2", "下游断面水位", "m", "95.0", &In::m_dDownstreamLevel),
+            Number("Z1", "上游断面水位", "m", "100.0", &In::m_dUpstreamLevel).AnySign(),
+            Number("Z2", "下游断面水位", "m", "95.0", &In::m_dDownstreamLevel).AnySign(),
             Number("h1", "上游平均水深", "m", "8.7", &In::m_dUpstreamDepth),
             Number("h2", "下游平均水深", "m", "7.2", &In::m_dDownstreamDepth),
             Number("L", "两断面间距离", "m", "1124.0", &In::m_dDistance),

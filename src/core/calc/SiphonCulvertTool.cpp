@@ -57,7 +57,7 @@ const CalcTool& SiphonCulvertTool() {
             Number<In>("Dmin", "最小孔径", "m", "", &In::m_dMinSize).EditableWhen(change),
             PushToggle<In>("contraction", "", "断面尺寸由小变大", "断面尺寸由大变小", 1, &In::m_bContraction)
                 .EditableWhen(change),
-            Integer<In>("N", "转弯个数", "", "2", &In::m_nBendCount),
+            Integer<In>("N", "转弯个数", "", "2", &In::m_nBendCount).ZeroAllowed(),
             TextInput<In>("bends", "涵洞内转弯情况", "急弯:90,急弯:90", &In::m_strBends)
                 .Hint("每行写作 类型:转角[:半径], 行间以逗号分隔, 如 急弯:90,缓弯:45:2.5; 类型为急弯或缓弯, "
                       "急弯按转角、缓弯按半径计损失; 行数不得多于转弯个数N, 不足N行时其余为空行"),

@@ -16,17 +16,17 @@ const CalcTool& SmallBridgeTool() {
         {
             Number("Q", "河沟设计流量", "m^3/s", "25.0", &In::m_dDischarge),
             Number("ht", "河沟天然水深", "m", "1.4", &In::m_dNaturalDepth),
-            Number("m", "台前边坡坡率", "m", "1.5", &In::m_dSideSlope),
+            Number("m", "台前边坡坡率", "m", "1.5", &In::m_dSideSlope).ZeroAllowed(),
             Number("v", "容许最大流速", "m/s", "2.1", &In::m_dAllowedVelocity),
-            Number("Zmin", "断面最低标高", "m", "80.0", &In::m_dLowestBed),
-            Number("Δh", "桥下净空高度", "m", "0.5", &In::m_dClearance).Alias("dh"),
-            Number("hs", "上部建筑高度", "m", "0.28", &In::m_dSuperstructure),
+            Number("Zmin", "断面最低标高", "m", "80.0", &In::m_dLowestBed).AnySign(),
+            Number("Δh", "桥下净空高度", "m", "0.5", &In::m_dClearance).ZeroAllowed().Alias("dh"),
+            Number("hs", "上部建筑高度", "m", "0.28", &In::m_dSuperstructure).ZeroAllowed(),
             Choice("form", "桥台形状", kAbutmentConeFill, {kAbutmentFormNames.begin(), kAbutmentFormNames.end()},
                    &In::m_nAbutmentForm),
             // The core flag is 1 for a single span, the released state.
             PushToggle("multi", "", "单孔小桥", "多孔小桥", 1, &In::m_bSingleSpan, FlagValues{1, 0}),
             Integer("N", "小桥孔数", "", "3", &In::m_nSpanCount).EditableWhen(several),
-            Number("t", "桥墩厚度", "m", "0.6", &In::m_dPierThickness).EditableWhen(several),
+            Number("t", "桥墩厚度", "m", "0.6", &In::m_dPierThickness).ZeroAllowed().EditableWhen(several),
         },
         {
             TextOutput("flow", "流态类型", &Res::m_strFlowState),

@@ -16,6 +16,14 @@ double TextToDouble(std::string_view text) {
     return strtod_l(s.c_str(), nullptr, cLocale);
 }
 
+bool BeginsWithNumber(std::string_view text) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    std::string s(text);
+    char* end = nullptr;
+    strtod_l(s.c_str(), &end, cLocale);
+    return end != s.c_str();
+}
+
 int TextToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;

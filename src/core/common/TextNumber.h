@@ -9,6 +9,9 @@ namespace hv {
 
 // atof rule: leading blanks, the longest numeric prefix, otherwise 0 (C locale).
 double TextToDouble(std::string_view text);
+// Whether the text begins with a number that TextToDouble reads (after
+// leading blanks): "2.5m" does, "", "  " and "abc" do not.
+bool BeginsWithNumber(std::string_view text);
 // atoi rule: leading blanks, optional sign, digits; otherwise 0.
 int TextToInt(std::string_view text);
 

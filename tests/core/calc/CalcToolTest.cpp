@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <map>
 #include <optional>
 #include <set>
@@ -283,7 +285,7 @@ TEST(CalcTool, CountsAndSwappedFlagsReachTheirMembers) {
     const Case cases[] = {
         {"3", "1", "N=3 single=0 "},
         {"3", "0", "N=3 single=1 "},
-        {"", "1", "N=0 single=0 "},
+        {"", "1", "message:请输入count!"},
         {"012", "1", "N=12 single=0 "},
     };
     for (const Case& c : cases) {
@@ -359,5 +361,91 @@ TEST(CalcTool, AssignmentsFromTheCommandLine) {
         } else {
             EXPECT_FALSE(error->empty()) << c.arg;
         }
+    }
+}
+
+// A field the computation reads is a value only when it begins with a finite
+// number; the message names it. Zero and negative values are refused where
+// the field's range says so, after the computation's own checks.
+TEST(CalcTool, FieldsThatAreNoValueAreRefusedByName) {
+    struct Case {
+        const char* tool;
+        std::vector<std::pair<const char*, const char*>> set;
+        const char* message;  // empty: computes
+    };
+    const Case cases[] = {
+        {"box-culvert", {{"Q", ""}}, "请输入设计流量!"},
+        {"box-culvert", {{"Q", "  "}}, "请输入设计流量!"},
+        {"box-culvert", {{"Q", "abc"}}, "设计流量应为数值,请修改!"},
+        {"box-culvert", {{"Q", "nan"}}, "设计流量不是有效数值,请修改!"},
+        {"box-culvert", {{"Q", "-inf"}}, "设计流量不是有效数值,请修改!"},
+        {"box-culvert", {{"Q", "1e999"}}, "设计流量不是有效数值,请修改!"},
+        {"box-culvert", {{"Q", "-5"}}, "设计流量应大于零!"},
+        {"box-culvert", {{"H", "0"}}, "涵前水深应大于零!"},
+        {"box-culvert", {{"Q", "x"}, {"v", ""}}, "设计流量应为数值,请修改!\n请输入容许流速!"},
+        {"box-culvert", {{"Q", "-1"}, {"v", "0"}}, "设计流量应大于零!\n容许流速应大于零!"},
+        {"box-culvert", {{"Q", "18.5m"}}, ""},
+        // a field the state does not read is not judged
+        {"box-culvert", {{"L", "abc"}, {"B", "-1"}}, ""},
+        {"siphon", {{"N", "0"}, {"bends", ""}}, ""},
+        {"deck-elevation", {{"B", "0"}, {"R", "0"}, {"Hs", "-12.5"}}, ""},
+        {"deck-elevation", {{"W", "-1"}}, "风速不应小于零!"},
+        {"local-scour", {{"H", "-3"}}, ""},
+        {"small-bridge", {{"Zmin", "-80"}, {"m", "0"}}, ""},
+    };
+    for (const Case& c : cases) {
+        const CalcTool* tool = FindCalcTool(c.tool);
+        ASSERT_NE(tool, nullptr) << c.tool;
+        InputValues v = tool->Defaults();
+        std::string what = c.tool;
+        for (const auto& [key, text] : c.set) {
+            v.Set(key, text);
+            what += std::string(" ") + key + "=" + text;
+        }
+        const Outcome o = tool->Run(v);
+        EXPECT_EQ(o.m_strMessage.value_or(""), c.message) << what;
+        if (!*c.message) {
+            EXPECT_FALSE(o.m_values.empty()) << what;
+        }
+    }
+    // "18.5m" reads as 18.5, as before
+    const CalcTool* box = FindCalcTool("box-culvert");
+    InputValues a = box->Defaults(), b = box->Defaults();
+    a.Set("Q", "18.5m");
+    b.Set("Q", "18.5");
+    EXPECT_EQ(Shown(*box, box->Run(a)), Shown(*box, box->Run(b)));
+}
+
+// Whatever numbers the fields hold, in every state of the lists and toggles,
+// a computation either stops with a message or shows finite numbers only.
+TEST(CalcTool, NoStateShowsANonFiniteResult) {
+    std::mt19937 rng(20261213);
+    const std::vector<std::string> texts = {"0", "-1", "-0.5", "1e-300", "1e300", "0.001", "0.5", "1",
+                                            "2.5", "10", "150", "3000"};
+    for (const CalcTool* tool : AllCalcTools()) {
+        SCOPED_TRACE(tool->m_strName);
+        int computed = 0;
+        for (const InputValues& state : AllStates(*tool, tool->Defaults())) {
+            for (int round = 0; round < 10; ++round) {
+                InputValues v = Filled(*tool, state, false);
+                for (const InputSpec& in : tool->m_aInputs) {
+                    if (in.m_nKind == InputKind::Number && rng() % 2)
+                        v.Set(in.m_strKey, texts[rng() % texts.size()]);
+                    else if (in.m_nKind == InputKind::Integer && rng() % 3 == 0)
+                        v.Set(in.m_strKey, std::to_string(rng() % 4));
+                }
+                const Outcome o = tool->Run(v);
+                if (o.m_strMessage) continue;
+                ++computed;
+                for (const OutputSpec& out : tool->m_aOutputs) {
+                    auto it = o.m_values.find(out.m_strKey);
+                    if (it == o.m_values.end()) continue;
+                    const std::string shown = ShownText(out, it->second);
+                    EXPECT_EQ(shown.find("nan"), std::string::npos) << out.m_strKey << " " << shown;
+                    EXPECT_EQ(shown.find("inf"), std::string::npos) << out.m_strKey << " " << shown;
+                }
+            }
+        }
+        if (!tool->m_aOutputs.empty()) EXPECT_GT(computed, 0);
     }
 }
