@@ -1,5 +1,6 @@
 #include "frequency/PlfComputation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +34,7 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
         return Refuse(PlfStatus::Refused, "流量数据少于实测洪水个数, 无法计算!");
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(doc.m_aFlows[i])) return Refuse(PlfStatus::Refused, "流量数据中有无效数值, 无法计算!");
+    if (!std::isfinite(doc.m_dCsCvInput)) return Refuse(PlfStatus::Refused, "Cs/Cv不是有效数值,请修改!");
 
     PlfResult r;
     // Exchange sort, largest first.
@@ -77,6 +79,13 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     r.fitCs = cv * doc.m_dCsCvInput;
     r.fitMean = mean;
     r.fitFlows = Curve(r.fitMean, cv, r.fitCs);
+    // A series whose moments overflow, or a ratio typed as "inf", leaves
+    // curves that are no answer.
+    auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::isfinite(r.mean) || !std::isfinite(r.cv) || !std::isfinite(r.cs) || !std::isfinite(r.csCv) ||
+        !std::all_of(r.theoryFlows.begin(), r.theoryFlows.end(), finite) ||
+        !std::all_of(r.fitFlows.begin(), r.fitFlows.end(), finite))
+        return Refuse(PlfStatus::Refused, "计算结果不是有效数值,请检查流量数据和Cs/Cv值!");
     return r;
 }
 

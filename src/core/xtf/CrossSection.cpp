@@ -16,8 +16,9 @@ namespace {
 
 // Stages beyond which the search for the stage of a discharge is refused: the
 // list of stages and the zones sorted into them take memory and time in
-// proportion.
-constexpr double kMaxSearchStages = 2.0e7;
+// proportion (a million stages take a few tenths of a second).
+constexpr double kMaxSearchStages = 1.0e6;
+const char* const kTooManyStages = "垂直步距过小,试算水位过多,请修改垂直步距!";
 
 enum Zone { kLeft = 0, kChannel = 1, kRight = 2 };
 const char* const kZoneName[3] = {"左滩", "河槽", "右滩"};
@@ -90,16 +91,41 @@ CrossSectionRun Finish(CXTFDoc& doc, double stage, double discharge) {
 
 const std::string kTooManyPoints = "水平步距过小,断面重采样点数过多,请修改水平步距!";
 
+// The Manning relation needs a positive roughness coefficient (1/n) in every
+// zone and a falling bed: a slope of zero or below, or a value that is not a
+// number, gives no discharge at all (the square root of a negative slope is
+// not a number). Named, so the user knows which box to change.
+std::string FlowInputsProblem(const CXTFDoc& doc) {
+    const struct { const char* label; double value; } fields[] = {
+        {"左滩糙率", doc.m_dRoughLeft},
+        {"河槽糙率", doc.m_dRoughChannel},
+        {"右滩糙率", doc.m_dRoughRight},
+        {"河床比降", doc.m_dSlope},
+    };
+    std::string problem;
+    for (const auto& f : fields)
+        if (!(f.value > 0.0) || !std::isfinite(f.value))
+            problem += std::string(problem.empty() ? "" : "\n") + f.label + "应为大于零的数值,请修改!";
+    return problem;
+}
+
+// Resampled points of the three zones together, and stages of the upward
+// search, beyond which a computation would keep the program busy for more
+// than about a second; the message names the box to change.
+constexpr double kMaxTotalResampledPoints = 2.0e6;
+
 CrossSectionRun StageGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin, double zmax) {
     if (!(doc.m_dHorizontalStep > 0.0)) return Refused("水平步距应大于零!");
+    if (std::string problem = FlowInputsProblem(doc); !problem.empty()) return Refused(problem);
+    if (!std::isfinite(doc.m_dKnownValue)) return Refused("设计水位应为有效数值,请修改!");
     ClearResults(doc);
 
     const double z = doc.m_dKnownValue;
     if (!(z >= zmin && z <= zmax))
         return Failed(doc, Format("设计水位应在[%.3f,%.3f]范围内!", zmin, zmax));
-    for (const ZoneRecord& zone : zones)
-        if (!(ZoneRecord::ResampledCount(zone.xs, zone.step) <= ZoneRecord::kMaxResampledPoints))
-            return Failed(doc, kTooManyPoints);
+    double points = 0.0;
+    for (const ZoneRecord& zone : zones) points += ZoneRecord::ResampledCount(zone.xs, zone.step);
+    if (!(points <= kMaxTotalResampledPoints)) return Failed(doc, kTooManyPoints);
 
     for (int i = 0; i < 3; ++i) {
         zones[i].stage = z;
@@ -176,6 +202,16 @@ CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin
     if (!(doc.m_dHorizontalStep > 0.0) || !(doc.m_dVerticalStep > 0.0) || !(doc.m_dPrecision > 0.0) ||
         !(qd > 0.0))
         return Refused("计算步距或计算精度或设计流量数值不合理,请修改!");
+    if (std::string problem = FlowInputsProblem(doc); !problem.empty()) return Refused(problem);
+    if (!std::isfinite(doc.m_dVerticalStep) || !std::isfinite(doc.m_dPrecision) || !std::isfinite(qd))
+        return Refused("计算步距或计算精度或设计流量数值不合理,请修改!");
+    {
+        double points = 0.0;
+        for (const ZoneRecord& zone : zones) points += ZoneRecord::ResampledCount(zone.xs, zone.step);
+        if (!(points <= kMaxTotalResampledPoints)) return Refused(kTooManyPoints);
+        if (!(std::floor((zmax - zmin) / doc.m_dVerticalStep) + 1.0 <= kMaxSearchStages))
+            return Refused(kTooManyStages);
+    }
     ClearResults(doc);
 
     // Resample once; every stage of the search evaluates the same polylines.
@@ -185,7 +221,7 @@ CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin
         zone.resampleInside = 0;
     }
     const double stageCount = std::floor((zmax - zmin) / doc.m_dVerticalStep) + 1.0;
-    if (!(stageCount <= kMaxSearchStages)) return Failed(doc, "计算步距过小,试算次数过多,请修改计算步距!");
+    if (!(stageCount <= kMaxSearchStages)) return Failed(doc, kTooManyStages);
 
     // The lowest stage is evaluated by the walk in any case.
     for (int i = 0; i < 3; ++i) {

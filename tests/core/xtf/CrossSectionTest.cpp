@@ -182,6 +182,29 @@ TEST(CrossSection, InputChecksKeepEarlierResults) {
          "河槽桩号不是递增的,请检查断面数据!", XtfFocus::None},
         {"infinite elevation", [](CXTFDoc& d) { d.m_aElevations[3] = INFINITY; },
          "断面数据含有无效数值,请检查断面数据!", XtfFocus::None},
+        // The Manning relation has no answer for these: a negative slope gave
+        // NaN discharges, a zero one a search to the top of the section.
+        {"stage given, negative slope", [](CXTFDoc& d) { d.m_dSlope = -0.1; }, "河床比降应为大于零的数值,请修改!",
+         XtfFocus::None},
+        {"discharge given, zero slope", [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dSlope = 0; },
+         "河床比降应为大于零的数值,请修改!", XtfFocus::None},
+        {"roughness not a number and zero",
+         [](CXTFDoc& d) { d.m_dRoughLeft = NAN; d.m_dRoughRight = 0; },
+         "左滩糙率应为大于零的数值,请修改!\n右滩糙率应为大于零的数值,请修改!", XtfFocus::None},
+        {"discharge given, infinite roughness", [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dRoughChannel = INFINITY; },
+         "河槽糙率应为大于零的数值,请修改!", XtfFocus::None},
+        {"stage given, stage not a number", [](CXTFDoc& d) { d.m_dKnownValue = NAN; }, "设计水位应为有效数值,请修改!",
+         XtfFocus::None},
+        {"discharge given, infinite discharge", [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dKnownValue = INFINITY; },
+         "计算步距或计算精度或设计流量数值不合理,请修改!", XtfFocus::None},
+        // Work is bounded before anything is computed: 6 m of stages at
+        // 1e-6 m, or 100 m of section at 1e-5 m, would keep the program busy.
+        {"search too long",
+         [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dVerticalStep = 1e-6; d.m_dKnownValue = 100; },
+         "垂直步距过小,试算水位过多,请修改垂直步距!", XtfFocus::None},
+        {"discharge given, too many resampled points",
+         [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dHorizontalStep = 4e-5; d.m_dKnownValue = 100; },
+         "水平步距过小,断面重采样点数过多,请修改水平步距!", XtfFocus::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,9 +245,6 @@ TEST(CrossSection, LaterFailuresClearResults) {
          "左滩水力特征计算失败!"},
         {"step too fine to resample", [](CXTFDoc& d) { d.m_dHorizontalStep = 1e-6; },
          "水平步距过小,断面重采样点数过多,请修改水平步距!"},
-        {"search too long",
-         [](CXTFDoc& d) { d.m_nComputeMode = 0; d.m_dVerticalStep = 1e-9; d.m_dKnownValue = 100; },
-         "计算步距过小,试算次数过多,请修改计算步距!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

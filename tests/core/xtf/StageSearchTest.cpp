@@ -3,6 +3,7 @@
 // with vertical walls at zone ends, wide flat floodplains and discharges set
 // right at the edges of the tolerance, the same stage is found and every
 // result is the same to the last bit.
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -117,17 +118,21 @@ TEST(StageSearch, SameStageAndResultsAsTheWalkOverEveryStage) {
     EXPECT_GT(found, searched / 3);  // many end in a stage; coarse steps and tight tolerances are refused alike
 }
 
-// Roughness or slope that make velocities negative or not numbers leave the
-// running sums aside; the search still gives the walk's answer.
-TEST(StageSearch, UnusualRoughnessAndSlopeGiveTheWalksAnswer) {
+// Roughness or slope that make velocities negative, zero or not numbers give
+// no discharge to search for: refused before any search, naming the box.
+TEST(StageSearch, UnusualRoughnessAndSlopeAreRefusedBeforeSearching) {
     std::mt19937 rng(7);
-    for (int c = 0; c < 40; ++c) {
+    for (int c = 0; c < 12; ++c) {
         CXTFDoc d = RandomSection(rng, 1);
         d.m_nComputeMode = 0;
         d.m_dKnownValue = 50;
-        if (c % 3 == 0) d.m_dRoughChannel = -30;
-        if (c % 3 == 1) d.m_dSlope = -0.1;
-        if (c % 3 == 2) d.m_dRoughLeft = 0;
-        ExpectSameAsReference(d, "unusual " + std::to_string(c));
+        const char* box = c % 3 == 0 ? "河槽糙率" : c % 3 == 1 ? "河床比降" : "左滩糙率";
+        if (c % 3 == 0) d.m_dRoughChannel = c % 2 ? -30 : NAN;
+        if (c % 3 == 1) d.m_dSlope = c % 2 ? -0.1 : 0;
+        if (c % 3 == 2) d.m_dRoughLeft = c % 2 ? 0 : -INFINITY;
+        const CrossSectionRun run = ComputeCrossSection(d);
+        EXPECT_FALSE(run.ok);
+        EXPECT_FALSE(run.cleared);
+        EXPECT_EQ(run.message, std::string(box) + "应为大于零的数值,请修改!") << c;
     }
 }
