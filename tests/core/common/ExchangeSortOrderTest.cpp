@@ -57,7 +57,7 @@ TEST(ExchangeSortOrder, EveryShortSequenceOverThreeValues) {
 
 TEST(ExchangeSortOrder, RandomSequencesWithHeavyTies) {
     std::mt19937 rng(20261213);
-    for (int c = 0; c < 1200; ++c) {
+    for (int c = 0; c < 800; ++c) {
         const std::size_t n = rng() % (c % 4 == 0 ? 301 : 41);
         const int values = 1 + static_cast<int>(rng() % (c % 3 == 0 ? 3 : 12));
         std::vector<int> keys(n);

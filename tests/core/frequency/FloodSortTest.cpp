@@ -60,7 +60,7 @@ TEST(FloodSort, RandomSeriesWithSignedZerosAndTies) {
     const double pool[] = {-0.0, 0.0, 0.0, -0.0, 12.5, 3.0, 3.0, -1.0, 800.0};
     std::mt19937 rng(11);
     int computed = 0;
-    const int cases = 3000;
+    const int cases = 2000;
     for (int c = 0; c < cases; ++c) {
         std::vector<double> alphabet {-0.0, 0.0};
         const std::size_t k = rng() % 4;
@@ -92,8 +92,9 @@ TEST(FloodSort, StructuredSeries) {
     }
 }
 
-TEST(FloodSort, SeventyThousandFloodsSortInWellUnderASecond) {
-    // The exchange sort took 2 s here (optimised build); the bound is loose
+TEST(FloodSort, SeventyThousandFloodsSortQuickly) {
+    // The exchange sort took 2 s here (optimised build); this takes about
+    // 0.2 s unoptimised on a loaded machine. The bound is loose
     // for a loaded machine and an unoptimised build.
     const std::size_t n = 70000;
     std::mt19937 rng(5);

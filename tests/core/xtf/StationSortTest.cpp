@@ -90,8 +90,9 @@ TEST(StationSort, StructuredSections) {
     }
 }
 
-TEST(StationSort, HundredThousandPointsSortInWellUnderASecond) {
-    // The exchange sort took 7.5 s here (optimised build). Banks with walls:
+TEST(StationSort, HundredThousandPointsSortQuickly) {
+    // The exchange sort took 7.5 s here (optimised build); this takes about
+    // 0.15 s unoptimised on a loaded machine. Banks with walls:
     // stations repeat in runs; the bound is loose for a loaded machine and an
     // unoptimised build, yet far below the quadratic loop.
     const std::size_t n = 100000;
