@@ -16,10 +16,11 @@
 // record, and the records ≼ v are exactly the running minima of the
 // subsequence of elements ≼ v; so, restricted to that subsequence, every step
 // is the same step of the same sort. Write that subsequence as L (≺ v) and the
-// v's by identity. A step whose first element is an L only removes it (the
-// v's are no records). A step whose first element is a v, x, moves x to the
-// place of the first L and removes, as far as the pattern goes, that L (the Ls
-// are records among themselves and are shifted along, the smallest leaving).
+// v's by identity; only this pattern matters, as the Ls that are records
+// just shift along the Ls' places, the smallest leaving. A step whose first
+// element is an L removes that place and moves no v (no v is a record). A step
+// whose first element is a v, x, moves x to the place of the first L and
+// removes that L's place from the pattern.
 // With the v's in front of the first L as a queue C, each L thus rotates C by
 // one and the v's after it join C at its end:
 //
