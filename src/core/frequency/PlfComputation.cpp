@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/ExchangeSortOrder.h"
 #include "frequency/PearsonIII.h"
 
 namespace hv {
@@ -37,11 +38,17 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     if (!std::isfinite(doc.m_dCsCvInput)) return Refuse(PlfStatus::Refused, "Cs/Cv不是有效数值,请修改!");
 
     PlfResult r;
-    // Exchange sort, largest first.
-    std::vector<double> q(doc.m_aFlows.begin(), doc.m_aFlows.begin() + n);
-    for (int i = 0; i < n; ++i)
-        for (int j = i; j < n; ++j)
-            if (q[i] < q[j]) std::swap(q[i], q[j]);
+    // Largest first, in the order of the exchange sort
+    //     for i < n: for j in [i, n): if (q[i] < q[j]) swap(q[i], q[j]);
+    // which is not stable: -0.0 and +0.0 tie, and which of them comes first
+    // shows in the table and the file, so the order is kept exactly
+    // (common/ExchangeSortOrder.h gives it in O(n log n)).
+    const std::vector<double>& flows = doc.m_aFlows;
+    const std::vector<std::size_t> order = ExchangeSortOrder(
+        static_cast<std::size_t>(n), [&](std::size_t i, std::size_t j) { return flows[i] > flows[j]; });
+    std::vector<double> q;
+    q.reserve(n);
+    for (std::size_t i : order) q.push_back(flows[i]);
 
     double sum = 0.0;
     for (double v : q) sum += v;  // largest to smallest

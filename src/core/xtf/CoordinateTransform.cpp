@@ -1,25 +1,39 @@
 #include "xtf/CoordinateTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "common/ExchangeSortOrder.h"
 #include "xtf/CXTFDoc.h"
 
 namespace hv {
 
 namespace {
 
-// Exchange sort by station: each later point with a strictly smaller station is
-// swapped into position p. Points sharing a station (a vertical wall) can change
-// their order; the section graph and the computation see the same order.
+// Sorted by station the way the exchange sort
+//     for p < n: for q in (p, n): if (xs[q] < xs[p]) swap points p and q;
+// sorts, which is not stable: points sharing a station (a vertical wall, or
+// -0.0 and +0.0) leave in an order that shapes the section, so that order is
+// kept exactly (common/ExchangeSortOrder.h gives it in O(n log n)). A NaN
+// station compares false both ways, so the loop never moves it and never
+// moves another point onto its place: the other points are sorted among
+// the places that are left.
 void ExchangeSortByStation(std::vector<double>& xs, std::vector<double>& ys, std::size_t n) {
-    for (std::size_t p = 0; p < n; ++p) {
-        for (std::size_t q = p + 1; q < n; ++q) {
-            if (xs[q] < xs[p]) {
-                std::swap(xs[p], xs[q]);
-                std::swap(ys[p], ys[q]);
-            }
-        }
+    std::vector<std::size_t> places;
+    places.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isnan(xs[i])) places.push_back(i);
+    const std::vector<std::size_t> order = ExchangeSortOrder(
+        places.size(), [&](std::size_t i, std::size_t j) { return xs[places[i]] < xs[places[j]]; });
+    std::vector<double> sx(order.size()), sy(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        sx[t] = xs[places[order[t]]];
+        sy[t] = ys[places[order[t]]];
+    }
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        xs[places[t]] = sx[t];
+        ys[places[t]] = sy[t];
     }
 }
 
