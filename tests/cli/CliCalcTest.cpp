@@ -91,10 +91,12 @@ TEST_F(CliCalc, JsonKeyedByOutputInDialogOrder) {
     EXPECT_NEAR(j["B"].get<double>(), 2.960, 5e-4);
     EXPECT_EQ(j["ho"].get<double>(), 0.0);
 
-    // A result that is not a finite number is shown as the field shows it.
-    r = Calc("bridge-opening type=5 --json");  // alluvial fan with an empty slope
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"Lj": "inf"})"));
+    // An alluvial fan with an empty slope has no opening length: refused by
+    // name, never shown as "inf".
+    r = Calc("bridge-opening type=5 --json");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"message": "请输入河床比降!"})"));
+    EXPECT_EQ(r.err, "请输入河床比降!\n");
 
     // The flow state is its word.
     r = Calc("small-bridge ht=0.5 --json");
@@ -162,7 +164,8 @@ TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
         return nlohmann::json();
     };
     EXPECT_EQ(input("Q"), nlohmann::json::parse(R"({"key": "Q", "label": "设计流量", "kind": "number", "default": "18.50",
-                                                 "choices": [], "unit": "m^3/s", "read_when": null})"));
+                                                 "choices": [], "unit": "m^3/s", "range": "positive",
+                                                 "read_when": null})"));
     EXPECT_EQ(input("L")["default"], "");
     EXPECT_EQ(input("type"), nlohmann::json::parse(R"({"key": "type", "label": "涵洞类型", "kind": "choice",
                                  "default": 0, "choices": ["无压力式", "半压力式", "有压力式"],
@@ -181,7 +184,7 @@ TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
 
     r = Calc("general-scour --help");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("λ (lambda)\t阻过水面积比\t数值\t默认 0.03\t读取条件: cohesive=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("λ (lambda)\t阻过水面积比\t数值\t默认 0.03\t不小于零\t读取条件: cohesive=0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("sediment\t河床泥沙类型\t选项\t默认 1\t0 细砂, 1 中砂, 2 粗砂"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("cohesive\t非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("hpc\t河槽一般冲刷深度\tm\n"), std::string::npos) << r.out;
@@ -191,12 +194,13 @@ TEST_F(CliCalc, HelpListsKeysDefaultsAndChoices) {
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json sb = nlohmann::json::parse(r.out);
     EXPECT_EQ(sb["inputs"][9], nlohmann::json::parse(R"({"key": "N", "label": "小桥孔数", "kind": "integer", "default": "3",
-                                                      "choices": [], "unit": "", "read_when": [{"multi": [1]}]})"));
+                                                      "choices": [], "unit": "", "range": "positive",
+                                                      "read_when": [{"multi": [1]}]})"));
     EXPECT_EQ(sb["inputs"][8]["label"], "单孔小桥/多孔小桥");
     EXPECT_EQ(sb["inputs"][8]["default"], 1);
     EXPECT_EQ(sb["outputs"][0], nlohmann::json::parse(R"({"key": "flow", "label": "流态类型", "unit": "", "kind": "text"})"));
     r = Calc("small-bridge --help");
-    EXPECT_NE(r.out.find("N\t小桥孔数\t整数\t默认 3\t读取条件: multi=1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("N\t小桥孔数\t整数\t默认 3\t应大于零\t读取条件: multi=1\n"), std::string::npos) << r.out;
     r = Calc("local-scour --help");
     EXPECT_NE(r.out.find("cohesive\t粘土液性指数 非粘土/粘性土\t开关\t默认 0\n"), std::string::npos) << r.out;
 }

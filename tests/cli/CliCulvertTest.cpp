@@ -97,7 +97,7 @@ TEST_F(CliCulvert, SiphonHelpShowsHowTheBendsAreWritten) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("bends\t涵洞内转弯情况\t文字\t默认 急弯:90,急弯:90\n\t每行写作 类型:转角[:半径]"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("N\t转弯个数\t整数\t默认 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("N\t转弯个数\t整数\t默认 2\t不小于零\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("D\t断面尺寸\tm\t写出条件: check=0\n"), std::string::npos) << r.out;
 
     r = Cli("calc siphon --help --json");

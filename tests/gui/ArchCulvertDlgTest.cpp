@@ -81,10 +81,18 @@ private slots:
             QCOMPARE(f.ui.messageTexts(), QStringList{"所选跨经过小,请重新输入!"});
             QCOMPARE(d.allFieldTexts(), before);
 
-            // Not raised, the inlet is submerged; the abutment height is Hd − B/f0.
+            // Not raised, the inlet is submerged; pressure flow needs the length
+            // and the slope the user left empty.
             d.click("raised");
             d.compute();
-            QCOMPARE(f.ui.messages.size(), size_t(1));
+            QCOMPARE(f.ui.lastMessage(), QString("请输入涵洞长度!\n请输入涵底纵坡!"));
+            QCOMPARE(d.allFieldTexts(), before);
+            // With them, the abutment height is Hd − B/f0.
+            d.type("L", "20");
+            d.type("i", "1");
+            d.compute();
+            QCOMPARE(f.ui.messages.size(), size_t(2));
+            QCOMPARE(d.text("H"), QString("4.547"));
             QCOMPARE(d.text("Hd"), QString("2.567"));
             QCOMPARE(d.text("Ha"), QString("1.567"));
             QCOMPARE(d.text("hk"), QString("0.000"));

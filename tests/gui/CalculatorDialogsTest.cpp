@@ -119,6 +119,41 @@ private slots:
         }
         QVERIFY(dialogs >= 6);
     }
+
+    // A field the computation reads, left empty or holding letters or "nan":
+    // 计 算 shows the refusal of the description (which names the field unless
+    // the computation has its own word for it) and no field changes.
+    void fieldsThatAreNoValueAreRefused() {
+        int checked = 0;
+        std::vector<int> commands = QueryCommands();
+        commands.insert(commands.end(), ToolCommands().begin(), ToolCommands().end());
+        for (int id : commands) {
+            AppFixture f;
+            if (!HasTool(id)) continue;
+            RunCalculator(f, id, {}, {}, [&](CalculatorDriver& d) {
+                const calc::InputValues state = StateOf(d);
+                for (const calc::InputSpec& in : d.tool().m_aInputs) {
+                    if (!d.hasCompute() || in.m_nKind != calc::InputKind::Number || !d.tool().IsRead(in, state) ||
+                        !d.editable(in.m_strKey))
+                        continue;
+                    const QString name = Q(d.tool().m_strName + " " + in.m_strKey);
+                    for (const char* bad : {"", "abc", "nan"}) {
+                        d.type(in.m_strKey, bad);
+                        const calc::Outcome expected = d.tool().Run(StateOf(d));
+                        QVERIFY2(expected.m_strMessage, qPrintable(name + "=" + bad));
+                        const QStringList before = d.allFieldTexts();
+                        d.compute();
+                        QCOMPARE(f.ui.lastMessage(), Q(*expected.m_strMessage));
+                        QCOMPARE(d.allFieldTexts(), before);
+                    }
+                    ++checked;
+                    break;  // one field per dialog
+                }
+                d.close();
+            });
+        }
+        QVERIFY(checked >= 8);
+    }
 };
 
 QTEST_MAIN(CalculatorDialogsTest)

@@ -95,11 +95,13 @@ private slots:
             d.type("W", "0");
             d.compute();
             QCOMPARE(Results(d), QString("0.195 0.000 0.000 63.747 66.137"));
-            // No flow area under the bridge: shown as printf shows it, no message.
+            // No flow area under the bridge: no backwater can be computed; said,
+            // and no field shows a number that is none.
             d.type("Aj", "0");
+            const QStringList before = d.allFieldTexts();
             d.compute();
-            QCOMPARE(d.text("dZ"), QString("inf"));
-            QVERIFY(f.ui.messages.empty());
+            QCOMPARE(f.ui.messageTexts(), QStringList{"桥下净过水面积应大于零!"});
+            QCOMPARE(d.allFieldTexts(), before);
             d.close();
             QVERIFY(!d.dialog().isVisible());
         });

@@ -18,7 +18,7 @@ const CalcTool& ConstrictionFlowTool() {
             Number("Z2", "下游断面水位", "m", "95.0", &In::m_dDownstreamLevel).AnySign(),
             Number("h1", "上游平均水深", "m", "8.7", &In::m_dUpstreamDepth),
             Number("h2", "下游平均水深", "m", "7.2", &In::m_dDownstreamDepth),
-            Number("L", "两断面间距离", "m", "1124.0", &In::m_dDistance),
+            Number("L", "两断面间距离", "m", "1124.0", &In::m_dDistance).ZeroAllowed(),
             Number("n", "河床糙率", "", "0.02", &In::m_dRoughness),
         },
         {Output("Q", "洪峰流量", "m^3/s", &Res::m_dDischarge)});
