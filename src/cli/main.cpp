@@ -107,6 +107,15 @@ int main(int argc, char** argv) {
     make->add_option("--from", makeFrom, "JSON文件, - 为标准输入")->required();
     make->add_option("-o", makeOut, "输出文件")->required();
 
+    RatingOptions ro;
+    auto* rating = app.add_subcommand("rating", "断面水位流量关系表(各水位的断面及左滩、河槽、右滩流量与流速)");
+    rating->add_option("FILE", ro.file, ".xtf 文档")->required();
+    rating->add_option("--from", ro.from, "起始水位(默认断面最低点)");
+    rating->add_option("--to", ro.to, "终止水位(默认断面最高点)");
+    rating->add_option("--step", ro.step, "水位步距(默认 0.1 m)");
+    auto* ratingJson = rating->add_flag("--json", ro.json, "以JSON输出");
+    rating->add_flag("--csv", ro.csv, "以CSV输出")->excludes(ratingJson);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
     }
     if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);
     if (*table) return Table(tableName, tableJson);
+    if (*rating) return Rating(ro);
     if (*dump) {
         switch (KindOfPath(dumpFile)) {
         case DocKind::Xtf: return DumpXtf(dumpFile, dumpJson);
