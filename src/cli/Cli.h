@@ -50,6 +50,10 @@ int MakeDocument(DocKind kind, const std::string& text, const std::string& out);
 int Calc(const std::string& tool, const std::vector<std::string>& args, bool json, bool help);
 int Table(const std::string& name, bool json);
 int Rating(const RatingOptions& o);
+// compute FILE... --summary OUT: one CSV row per document; exit 2 if a file was
+// unreadable, else 1 if a computation refused, else 0.
+int ComputeSummary(const std::vector<std::string>& files, const std::string& out);
+std::string SummaryColumnsHelp();
 
 // Helpers shared by the commands.
 void Err(const std::string& msg);                       // one line on stderr

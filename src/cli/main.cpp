@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
 
     ComputeOptions co;
     auto* compute = app.add_subcommand("compute", "计算文档(.xtf/.plf/.dcf)并输出结果");
-    compute->add_option("FILE", co.file, "文档文件")->required();
+    std::vector<std::string> computeFiles;
+    std::string summaryOut;
+    compute->add_option("FILE", computeFiles, "文档文件(与 --summary 一起时可以是多个)")->required();
+    compute->add_option("--summary", summaryOut, SummaryColumnsHelp());
     compute->add_option("--report", co.report, "写计算书到此文件");
     compute->add_option("--datpak", co.datpak, "写绘图数据(.datpak)到此文件");
     compute->add_option("--title", co.titles, "图框文字 NAME=TEXT (如 项目名称=...)");
@@ -128,6 +131,19 @@ int main(int argc, char** argv) {
     }
 
     if (*compute) {
+        if (!summaryOut.empty()) {
+            if (!co.report.empty() || !co.datpak.empty() || !co.titles.empty() || co.scaleMode != -1 || co.hscale ||
+                co.vscale || co.date || co.json) {
+                Err("--summary 不能与 --report, --datpak, --title, --scale-mode, --hscale, --vscale, --date, --json 一起使用");
+                return kBadInput;
+            }
+            return ComputeSummary(computeFiles, summaryOut);
+        }
+        if (computeFiles.size() != 1) {
+            Err("compute 一次计算一个文档; 多个文档请用 --summary OUT.csv");
+            return kBadInput;
+        }
+        co.file = computeFiles.front();
         switch (KindOfPath(co.file)) {
         case DocKind::Xtf: return ComputeXtf(co);
         case DocKind::Plf: return ComputePlf(co);
