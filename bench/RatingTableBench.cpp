@@ -78,6 +78,23 @@ void BM_RatingTableStageByStage(benchmark::State& state) {
 }
 BENCHMARK(BM_RatingTableStageByStage)->Unit(benchmark::kMillisecond);
 
+// Close to the largest table accepted (resampled points × stages ≈ 1e9):
+// the same section resampled every 0.001 m, 995 stages.
+void BM_RatingTableLargest(benchmark::State& state) {
+    hv::CXTFDoc doc = LargeSection();
+    doc.m_dHorizontalStep = 0.001;
+    const hv::RatingRange r = hv::DefaultRatingRange(doc);
+    const double step = (r.to - r.from) / 994.5;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const hv::RatingTable t = hv::ComputeRatingTable(doc, r.from, r.to, step);
+        if (!t.ok) state.SkipWithError(t.message.c_str());
+        rows = t.rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_RatingTableLargest)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -32,9 +32,9 @@ struct RatingTable {
 // Rows above this are refused: nobody reads such a table, and its time and
 // memory grow with it.
 constexpr double kMaxRatingRows = 100000;
-// Resampled points × stages above this are refused: the table would take
-// minutes.
-constexpr double kMaxRatingWork = 4.0e9;
+// Resampled points × stages above this are refused: about a second of
+// work on an optimised build (and far more on a debug one).
+constexpr double kMaxRatingWork = 1.0e9;
 
 // The range offered for a document: its lowest to its highest point, 0.1 m.
 struct RatingRange {
