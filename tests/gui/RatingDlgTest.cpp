@@ -234,6 +234,22 @@ private slots:
         QCOMPARE(lines.size(), 1 + 14);  // 95 … 101, then 101.2
         QCOMPARE(lines[0], QString("水位\t断面流量\t断面平均流速\t过水面积\t左滩流量\t左滩流速\t河槽流量\t河槽流速\t右滩流量\t右滩流速"));
         QCOMPARE(lines[3], SingleStageRow(96).join('\t'));
+
+        // a file that cannot be written: the message, and an old file stays as it was
+        f->ui.saveNames.push_back(dir.filePath("no-such-folder/rating.csv"));
+        f->ui.saveNames.push_back(csv);
+        f->ui.modalScripts.push_back([&](QDialog& dlg) {
+            Click(dlg, "btnExportCsv");
+            Click(dlg, "btnExportCsv");
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(view->findChild<QPushButton*>("btnRating"), Qt::LeftButton);
+        QCOMPARE(f->ui.messages.size(), std::size_t(1));
+        QVERIFY(f->ui.lastMessage().startsWith("无法写文件:" + dir.filePath("no-such-folder/rating.csv")));
+        // the default range by 0.1 m written over the earlier file
+        const RatingTable whole = ComputeRatingTable(TypedSection(), 95, 101.2, 0.1);
+        QCOMPARE(QString::fromStdString(ReadFileBytes(csv.toStdString()).value),
+                 QString::fromStdString(RatingCsv(whole)));
     }
 
     void entryOnlyForCrossSections() {
