@@ -27,6 +27,12 @@ struct ComputeOptions {
     bool json = false;
 };
 
+struct RatingOptions {
+    std::string file;
+    std::optional<double> from, to, step;  // defaults: lowest to highest point, 0.1 m
+    bool json = false, csv = false;
+};
+
 // The document kind of a path, by its extension (case-insensitive).
 DocKind KindOfPath(const std::string& path);
 
@@ -43,6 +49,11 @@ int MakeDocument(DocKind kind, const std::string& text, const std::string& out);
 
 int Calc(const std::string& tool, const std::vector<std::string>& args, bool json, bool help);
 int Table(const std::string& name, bool json);
+int Rating(const RatingOptions& o);
+// compute FILE... --summary OUT: one CSV row per document; exit 2 if a file was
+// unreadable, else 1 if a computation refused, else 0.
+int ComputeSummary(const std::vector<std::string>& files, const std::string& out);
+std::string SummaryColumnsHelp();
 
 // Helpers shared by the commands.
 void Err(const std::string& msg);                       // one line on stderr

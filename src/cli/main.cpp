@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
 
     ComputeOptions co;
     auto* compute = app.add_subcommand("compute", "计算文档(.xtf/.plf/.dcf)并输出结果");
-    compute->add_option("FILE", co.file, "文档文件")->required();
+    std::vector<std::string> computeFiles;
+    std::string summaryOut;
+    compute->add_option("FILE", computeFiles, "文档文件(与 --summary 一起时可以是多个)")->required();
+    compute->add_option("--summary", summaryOut, SummaryColumnsHelp());
     compute->add_option("--report", co.report, "写计算书到此文件");
     compute->add_option("--datpak", co.datpak, "写绘图数据(.datpak)到此文件");
     compute->add_option("--title", co.titles, "图框文字 NAME=TEXT (如 项目名称=...)");
@@ -107,6 +110,15 @@ int main(int argc, char** argv) {
     make->add_option("--from", makeFrom, "JSON文件, - 为标准输入")->required();
     make->add_option("-o", makeOut, "输出文件")->required();
 
+    RatingOptions ro;
+    auto* rating = app.add_subcommand("rating", "断面水位流量关系表(各水位的断面及左滩、河槽、右滩流量与流速)");
+    rating->add_option("FILE", ro.file, ".xtf 文档")->required();
+    rating->add_option("--from", ro.from, "起始水位(默认断面最低点)");
+    rating->add_option("--to", ro.to, "终止水位(默认断面最高点)");
+    rating->add_option("--step", ro.step, "水位步距(默认 0.1 m)");
+    auto* ratingJson = rating->add_flag("--json", ro.json, "以JSON输出");
+    rating->add_flag("--csv", ro.csv, "以CSV输出")->excludes(ratingJson);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -119,6 +131,19 @@ int main(int argc, char** argv) {
     }
 
     if (*compute) {
+        if (!summaryOut.empty()) {
+            if (!co.report.empty() || !co.datpak.empty() || !co.titles.empty() || co.scaleMode != -1 || co.hscale ||
+                co.vscale || co.date || co.json) {
+                Err("--summary 不能与 --report, --datpak, --title, --scale-mode, --hscale, --vscale, --date, --json 一起使用");
+                return kBadInput;
+            }
+            return ComputeSummary(computeFiles, summaryOut);
+        }
+        if (computeFiles.size() != 1) {
+            Err("compute 一次计算一个文档; 多个文档请用 --summary OUT.csv");
+            return kBadInput;
+        }
+        co.file = computeFiles.front();
         switch (KindOfPath(co.file)) {
         case DocKind::Xtf: return ComputeXtf(co);
         case DocKind::Plf: return ComputePlf(co);
@@ -130,6 +155,7 @@ int main(int argc, char** argv) {
     }
     if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);
     if (*table) return Table(tableName, tableJson);
+    if (*rating) return Rating(ro);
     if (*dump) {
         switch (KindOfPath(dumpFile)) {
         case DocKind::Xtf: return DumpXtf(dumpFile, dumpJson);

@@ -371,7 +371,7 @@ double ZoneVelocity(const ZoneRecord& zone, double roughness, double slopePercen
     return roughness * std::pow(r, 2.0 / 3.0) * std::sqrt(slopePercent * 0.01);
 }
 
-CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
+CrossSectionRun SplitSection(const CXTFDoc& doc, SectionZones& out) {
     // 64-bit so that absurd counts cannot overflow the channel count
     const std::int64_t n = doc.m_nSectionPoints;
     const std::int64_t left = doc.m_nLeftPoints;
@@ -398,7 +398,7 @@ CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
     const std::size_t first[3] = {0, static_cast<std::size_t>(left - 1), static_cast<std::size_t>(n - right)};
     const std::size_t end[3] = {static_cast<std::size_t>(left), static_cast<std::size_t>(n - right + 1),
                                 static_cast<std::size_t>(n)};
-    ZoneRecord zones[3];
+    ZoneRecord (&zones)[3] = out.zones;
     for (int z = 0; z < 3; ++z) {
         ZoneRecord& r = zones[z];
         r.step = doc.m_dHorizontalStep;
@@ -417,8 +417,19 @@ CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
         if (y < zmin) zmin = y;
         if (y > zmax) zmax = y;
     }
+    out.zmin = zmin;
+    out.zmax = zmax;
+    CrossSectionRun r;
+    r.ok = true;
+    return r;
+}
 
-    return doc.m_nComputeMode == 1 ? StageGiven(doc, zones, zmin, zmax) : DischargeGiven(doc, zones, zmin, zmax);
+CrossSectionRun ComputeCrossSection(CXTFDoc& doc) {
+    SectionZones s;
+    const CrossSectionRun split = SplitSection(doc, s);
+    if (!split.ok) return split;
+    return doc.m_nComputeMode == 1 ? StageGiven(doc, s.zones, s.zmin, s.zmax)
+                                   : DischargeGiven(doc, s.zones, s.zmin, s.zmax);
 }
 
 std::string ComputeModeCaption(int computeMode) { return computeMode == 1 ? "水位计算流量" : "流量计算水位"; }

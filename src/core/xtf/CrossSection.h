@@ -65,6 +65,19 @@ struct CrossSectionRun {
     bool cleared = false;
 };
 
+// The section split into its three zones (absolute coordinates, as entered
+// before resampling, neighbours sharing a point) and its lowest and highest
+// elevation, the range of stages the computation accepts.
+struct SectionZones {
+    ZoneRecord zones[3];
+    double zmin = 0.0, zmax = 0.0;
+};
+
+// The checks of point counts and coordinates that every computation of the
+// section makes first, and the split; ok false with the message and focus of
+// the refusal (cleared stays false: nothing was touched).
+CrossSectionRun SplitSection(const CXTFDoc& doc, SectionZones& out);
+
 // Runs the computation on the document's inputs (the points in absolute
 // coordinates; the document keeps them as entered); the results and
 // m_bComputed are set on success.

@@ -46,6 +46,7 @@ bool NeedsDocument(int id) {
     case kCmdReport:
     case kCmdClear:
     case kCmdExportDwg:
+    case kCmdRatingTable:
     case kCmdHelpContents:
     case kCmdWindowCascade:
     case kCmdWindowTile:
@@ -156,6 +157,7 @@ void CMainFrame::BuildMenus() {
         if (set == 1) {
             QMenu* edit = menu(QStringLiteral("编辑(&E)"));
             for (int id : kDocCommands) add(edit, id);
+            add(edit, kCmdRatingTable);
             QMenu* query = menu(QStringLiteral("查询(&Q)"));
             for (int id : QueryCommands()) add(query, id);
             QMenu* tools = menu(QStringLiteral("工具(&T)"));
@@ -307,6 +309,9 @@ void CMainFrame::UpdateMenus() {
         if (auto it = set.find(kCmdNewPlf); it != set.end()) it->second->setEnabled(anyTemplate[1]);
         if (auto it = set.find(kCmdNewDcf); it != set.end()) it->second->setEnabled(anyTemplate[2]);
     }
+    // only a cross-section window has a rating table
+    if (auto it = m_actions[1].find(kCmdRatingTable); it != m_actions[1].end())
+        it->second->setEnabled(v && v->HasRatingTable());
     QString title = QStringLiteral("Hydrovanta");
     if (v && m_mdi->activeSubWindow() && m_mdi->activeSubWindow()->isMaximized()) title += " - [" + v->Title() + "]";
     setWindowTitle(title);
@@ -390,6 +395,7 @@ void CMainFrame::OnCommand(int id) {
     case kCmdReport: if (v) v->OnReport(); return;
     case kCmdClear: if (v) v->OnClear(); return;
     case kCmdExportDwg: if (v) v->OnExportDwg(); return;
+    case kCmdRatingTable: if (v) v->OnRatingTable(); return;
     case kCmdAbout: {
         CAboutDlg about(this);
         Ui().RunModal(about);

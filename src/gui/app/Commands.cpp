@@ -26,6 +26,7 @@ const std::vector<CommandInfo>& AllCommands() {
         {kCmdReport, "输出(O)  Ctrl+1", Key(Ctrl | Pad, Qt::Key_1), "文本形式输出当前项目计算结果\n文本输出"},
         {kCmdClear, "清除(&L)  Ctrl+2", Key(Ctrl | Pad, Qt::Key_2), "清除当前项目\n清空"},
         {kCmdExportDwg, "输出DWG  Ctrl+3", Key(Ctrl | Pad, Qt::Key_3), "输出AutoCAD图形文件.DWG\n输出DWG"},
+        {kCmdRatingTable, "水位流量关系...", {}, "计算断面各水位的流量和流速(水位流量关系表)\n水位流量关系"},
         {kCmdChannelRoughness, "河槽糙率\tCtrl+Alt+0", Key(Ctrl | Alt | Pad, Qt::Key_0), "查询河槽糙率系数\n河槽糙率"},
         {kCmdFloodplainRoughness, "河滩糙率\tCtrl+Alt+1", Key(Ctrl | Alt | Pad, Qt::Key_1), "查询河滩糙率系数\n河滩糙率"},
         {kCmdRegionalFormula, "经验公式法流量计算及系数查询\tCtrl+Alt+2", Key(Ctrl | Alt | Pad, Qt::Key_2),

@@ -34,6 +34,7 @@ enum CommandId : int {
     kCmdArchCulvert = 32805,
     kCmdPipeCulvert = 32806,
     kCmdSiphonCulvert = 32807,
+    kCmdRatingTable = 32860,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileClose = 57602,

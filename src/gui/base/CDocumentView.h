@@ -40,6 +40,9 @@ public:
     virtual void OnReport() = 0;
     virtual void OnClear() = 0;
     virtual void OnExportDwg() = 0;
+    // 水位流量关系 (cross-section windows only; the entry is disabled elsewhere).
+    virtual bool HasRatingTable() const { return false; }
+    virtual void OnRatingTable() {}
     // File commands into this window.
     virtual void OnFileOpen() = 0;
     void OnFileSave() { SaveCommand(false); }

@@ -16,8 +16,10 @@
 #include "drawing/ExportDrawing.h"
 #include "grid/CellEditor.h"
 #include "ui_CXTFVw.h"
+#include "xtf/CRatingDlg.h"
 #include "xtf/CoordinateTransform.h"
 #include "xtf/CrossSection.h"
+#include "xtf/RatingTable.h"
 #include "xtf/XtfReport.h"
 #include "xtf/XtfSectionGraph.h"
 
@@ -67,6 +69,7 @@ CXTFVw::CXTFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CXTFVw) {
     connect(ui->btnCompute, &QPushButton::clicked, this, &CXTFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CXTFVw::OnReport);
     connect(ui->btnDwg, &QPushButton::clicked, this, &CXTFVw::OnExportDwg);
+    connect(ui->btnRating, &QPushButton::clicked, this, &CXTFVw::OnRatingTable);
     // Roughness look-ups: the query's last value shown goes into the box as 1/n.
     connect(ui->btnQueryRoughLeft, &QPushButton::clicked, this,
             [this] { ui->editRoughLeft->setText(Q(Format("%d", PickFloodplainRoughness(this)))); });
@@ -311,6 +314,26 @@ void CXTFVw::OnExportDwg() {
         ViewToDoc(m_doc);
         return FillXtfDrawing(d, m_doc, m_dResultStage);
     });
+}
+
+void CXTFVw::OnRatingTable() {
+    m_cellEditor->Commit();
+    // the section and parameters as 计算 reads them; the document is not changed
+    CXTFDoc doc = m_doc;
+    ViewToDoc(doc);
+    const RatingRange range = DefaultRatingRange(doc);
+    RatingTable table;
+    if (range.ok) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        table = ComputeRatingTable(doc, range.from, range.to, range.step);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!range.ok || !table.ok) {
+        Ui().Message(this, Q(range.ok ? table.message : range.message));
+        return;
+    }
+    CRatingDlg dialog(doc, range, std::move(table), this);
+    Ui().RunModal(dialog);
 }
 
 void CXTFVw::OnClear() {

@@ -30,6 +30,8 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    bool HasRatingTable() const override { return true; }
+    void OnRatingTable() override;
 
     bool ResultShown() const { return m_bResultShown; }
     double ResultStage() const { return m_dResultStage; }
