@@ -91,23 +91,6 @@ CrossSectionRun Finish(CXTFDoc& doc, double stage, double discharge) {
 
 const std::string kTooManyPoints = "水平步距过小,断面重采样点数过多,请修改水平步距!";
 
-// The Manning relation needs a positive roughness coefficient (1/n) in every
-// zone and a falling bed: a slope of zero or below, or a value that is not a
-// number, gives no discharge at all (the square root of a negative slope is
-// not a number). Named, so the user knows which box to change.
-std::string FlowInputsProblem(const CXTFDoc& doc) {
-    const struct { const char* label; double value; } fields[] = {
-        {"左滩糙率", doc.m_dRoughLeft},
-        {"河槽糙率", doc.m_dRoughChannel},
-        {"右滩糙率", doc.m_dRoughRight},
-        {"河床比降", doc.m_dSlope},
-    };
-    std::string problem;
-    for (const auto& f : fields)
-        if (!(f.value > 0.0) || !std::isfinite(f.value))
-            problem += std::string(problem.empty() ? "" : "\n") + f.label + "应为大于零的数值,请修改!";
-    return problem;
-}
 
 // Resampled points of the three zones together, and stages of the upward
 // search, beyond which a computation would keep the program busy for more
@@ -263,6 +246,24 @@ CrossSectionRun DischargeGiven(CXTFDoc& doc, ZoneRecord (&zones)[3], double zmin
 }
 
 }  // namespace
+
+// The Manning relation needs a positive roughness coefficient (1/n) in every
+// zone and a falling bed: a slope of zero or below, or a value that is not a
+// number, gives no discharge at all (the square root of a negative slope is
+// not a number). Named, so the user knows which box to change.
+std::string FlowInputsProblem(const CXTFDoc& doc) {
+    const struct { const char* label; double value; } fields[] = {
+        {"左滩糙率", doc.m_dRoughLeft},
+        {"河槽糙率", doc.m_dRoughChannel},
+        {"右滩糙率", doc.m_dRoughRight},
+        {"河床比降", doc.m_dSlope},
+    };
+    std::string problem;
+    for (const auto& f : fields)
+        if (!(f.value > 0.0) || !std::isfinite(f.value))
+            problem += std::string(problem.empty() ? "" : "\n") + f.label + "应大于零!";
+    return problem;
+}
 
 double ZoneRecord::ResampledCount(const std::vector<double>& xs, double dx) {
     if (xs.empty()) return 0.0;

@@ -78,6 +78,11 @@ struct SectionZones {
 // the refusal (cleared stays false: nothing was touched).
 CrossSectionRun SplitSection(const CXTFDoc& doc, SectionZones& out);
 
+// The roughness coefficients of the three zones and the slope that the
+// Manning relation cannot use (zero or below, or not finite), one line each
+// ("河床比降应大于零!"); empty when all can be used.
+std::string FlowInputsProblem(const CXTFDoc& doc);
+
 // Runs the computation on the document's inputs (the points in absolute
 // coordinates; the document keeps them as entered); the results and
 // m_bComputed are set on success.

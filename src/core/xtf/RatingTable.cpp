@@ -138,10 +138,7 @@ RatingTable ComputeRatingTable(const CXTFDoc& doc, double from, double to, doubl
     SectionZones s;
     const CrossSectionRun split = SplitSection(doc, s);
     if (!split.ok) return Refuse(split.message);
-    if (!std::isfinite(doc.m_dSlope) || !(doc.m_dSlope > 0.0)) return Refuse("河床比降应大于零!");
-    const double rough[3] = {doc.m_dRoughLeft, doc.m_dRoughChannel, doc.m_dRoughRight};
-    for (int z = 0; z < 3; ++z)
-        if (!std::isfinite(rough[z]) || !(rough[z] > 0.0)) return Refuse(std::string(kZoneName[z]) + "糙率应大于零!");
+    if (std::string problem = FlowInputsProblem(doc); !problem.empty()) return Refuse(problem);
     if (!(doc.m_dHorizontalStep > 0.0)) return Refuse("水平步距应大于零!");
     if (!(from >= s.zmin && to <= s.zmax)) return Refuse(Format("设计水位应在[%.3f,%.3f]范围内!", s.zmin, s.zmax));
 

@@ -133,6 +133,6 @@ TEST(StageSearch, UnusualRoughnessAndSlopeAreRefusedBeforeSearching) {
         const CrossSectionRun run = ComputeCrossSection(d);
         EXPECT_FALSE(run.ok);
         EXPECT_FALSE(run.cleared);
-        EXPECT_EQ(run.message, std::string(box) + "应为大于零的数值,请修改!") << c;
+        EXPECT_EQ(run.message, std::string(box) + "应大于零!") << c;
     }
 }
