@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Report.h"
+#include "frequency/PlfAutoFit.h"
 
 namespace hv {
 
@@ -50,6 +51,19 @@ std::string PlfReportText(const CPLFDoc& doc, const std::string& date) {
              doc.m_dMean);
     t.Printf("\t频率(%%)\t\t流量(m^3/s)\n");
     Points(t, doc.m_aDesignFreq, doc.m_aFitFlows);
+
+    // Section four prints the sample mean, which an automatic fit may have
+    // moved; its own parameters and its sum of squares follow it here. A
+    // manual fit adds nothing, so its report stays as it always was.
+    if (PlfFitIsAutomatic(doc)) {
+        t.Rule(kRule);
+        t.Printf("五、自动适线(最小二乘)\n");
+        t.Printf("\t平均Q=%.3f\tCv=%.3f\tCs=%.3f\tCs/Cv=%.3f\n", doc.m_dFitMean, doc.m_dFitCv, doc.m_dFitCs,
+                 doc.m_dFitCs / doc.m_dFitCv);
+        t.Printf("\t经验点离差平方和=%.3f\n",
+                 PlfSumOfSquares(doc.m_aSortedFlows, doc.m_aEmpiricalFreq, doc.m_dFitMean, doc.m_dFitCv,
+                                 doc.m_dFitCs));
+    }
     return t.Text();
 }
 
