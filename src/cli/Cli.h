@@ -27,6 +27,16 @@ struct ComputeOptions {
     bool json = false;
 };
 
+struct FitOptions {
+    std::string file;
+    bool fixMean = false;                    // --fix-mean
+    std::optional<double> csCvMin, csCvMax;  // --cs-cv-min / --cs-cv-max: Cs/Cv bounded
+    bool json = false;
+};
+
+// fit: the automatic fit of a .plf document's flood series, printed.
+int FitPlf(const FitOptions& o);
+
 // The document kind of a path, by its extension (case-insensitive).
 DocKind KindOfPath(const std::string& path);
 

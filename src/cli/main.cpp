@@ -107,6 +107,14 @@ int main(int argc, char** argv) {
     make->add_option("--from", makeFrom, "JSON文件, - 为标准输入")->required();
     make->add_option("-o", makeOut, "输出文件")->required();
 
+    FitOptions fo;
+    auto* fit = app.add_subcommand("fit", "频率分析法文件(.plf)的自动适线");
+    fit->add_option("FILE", fo.file, "频率分析法文件(.plf)")->required();
+    fit->add_flag("--fix-mean", fo.fixMean, "平均流量固定为实测均值");
+    fit->add_option("--cs-cv-min", fo.csCvMin, "Cs/Cv 下限(与 --cs-cv-max 同用)");
+    fit->add_option("--cs-cv-max", fo.csCvMax, "Cs/Cv 上限(与 --cs-cv-min 同用)");
+    fit->add_flag("--json", fo.json, "以JSON输出");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -128,6 +136,7 @@ int main(int argc, char** argv) {
         Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + co.file);
         return kBadInput;
     }
+    if (*fit) return FitPlf(fo);
     if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);
     if (*table) return Table(tableName, tableJson);
     if (*dump) {
