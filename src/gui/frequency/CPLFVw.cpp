@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QFocusEvent>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 
@@ -18,6 +19,7 @@
 #include "common/TextNumber.h"
 #include "drawing/DrawingFill.h"
 #include "drawing/ExportDrawing.h"
+#include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
@@ -110,6 +112,16 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     connect(ui->btnDwg, &QPushButton::clicked, this, &CPLFVw::OnExportDwg);
     // The Cs/Cv of the zone picked in the regional table; 0.000 when none was.
     connect(ui->btnLookupCsCv, &QPushButton::clicked, this, [this] { SetFieldValue(ui->editCsCv, PickCsCv(this)); });
+
+    // Automatic fit: the bounds are read only while their box is ticked.
+    connect(ui->btnAutoFit, &QPushButton::clicked, this, &CPLFVw::OnAutoFit);
+    auto boundsEnabled = [this](bool on) {
+        ui->editCsCvMin->setEnabled(on);
+        ui->editCsCvMax->setEnabled(on);
+    };
+    connect(ui->checkBoundCsCv, &QCheckBox::toggled, this, boundsEnabled);
+    boundsEnabled(false);
+    ui->editSumSquares->setFocusPolicy(Qt::ClickFocus);
 }
 
 CPLFVw::~CPLFVw() = default;
@@ -156,6 +168,7 @@ void CPLFVw::FillResults() {
     const CPLFDoc& d = m_doc;
     if (!d.m_bComputed) {
         for (QLineEdit* e : ResultEdits()) e->clear();
+        ui->editSumSquares->clear();
         ui->gridTheory->SetRows(1);
         ui->gridFit->SetRows(1);
         return;
@@ -170,6 +183,10 @@ void CPLFVw::FillResults() {
     SetFieldValue(ui->editFitCv, d.m_dFitCv);
     SetFieldValue(ui->editFitCs, d.m_dFitCs);
     FillCurveGrid(ui->gridFit, d.m_aDesignFreq, d.m_aFitFlows);
+    // How far the fitted curve, manual or automatic, lies from the empirical points.
+    const double ss = PlfSumOfSquares(d.m_aSortedFlows, d.m_aEmpiricalFreq, d.m_dFitMean, d.m_dFitCv, d.m_dFitCs);
+    if (std::isfinite(ss)) SetFieldValue(ui->editSumSquares, ss);
+    else ui->editSumSquares->clear();
 }
 
 // ---- first display and document-level open -------------------------------------
@@ -235,6 +252,25 @@ void CPLFVw::OnCompute() {
     if (r.status == PlfStatus::TooFewFloods) return;
     if (!r.ok()) {
         Ui().Message(this, Q(r.message));
+        return;
+    }
+    DocToView();
+}
+
+// 自动适线: the computation with the fitted curve found by least squares in
+// place of the manual one; the fitted Cs/Cv goes into the Cs/Cv field.
+void CPLFVw::OnAutoFit() {
+    CommitEdits();
+    ViewToDoc(m_doc);
+    PlfFitOptions o;
+    o.fixMean = ui->checkFixMean->isChecked();
+    o.boundCsCv = ui->checkBoundCsCv->isChecked();
+    o.csCvMin = FieldValue(ui->editCsCvMin);
+    o.csCvMax = FieldValue(ui->editCsCvMax);
+    const PlfAutoFitResult r = RunPlfAutoFit(m_doc, o);
+    if (r.computation.status == PlfStatus::TooFewFloods) return;
+    if (!r.ok()) {
+        Ui().Message(this, Q(r.message()));
         return;
     }
     DocToView();

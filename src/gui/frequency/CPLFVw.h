@@ -31,6 +31,8 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    // 自动适线: Compute with the least-squares curve as the fitted curve.
+    void OnAutoFit();
 
     Ui::CPLFVw* Form() const { return ui.get(); }
 
