@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frequency/PearsonIII.h"
+#include "frequency/PlfExtraordinary.h"
 
 namespace hv {
 
@@ -207,9 +208,9 @@ PlfAutoFitResult ComputePlfAutoFit(const CPLFDoc& doc, const PlfFitOptions& opti
     out.computation = ComputePlfResults(doc);
     PlfResult& r = out.computation;
     if (!r.ok()) return out;
-    out.manualSumSquares = PlfSumOfSquares(r.sortedFlows, r.empiricalFreq, r.fitMean, r.fitCv, r.fitCs);
-    out.momentSumSquares = PlfSumOfSquares(r.sortedFlows, r.empiricalFreq, r.mean, r.cv, r.cs);
-    out.fit = FitPearsonIII(r.sortedFlows, r.empiricalFreq, r.mean, options, {r.cs, r.fitCs});
+    out.manualSumSquares = PlfSumOfSquares(r.pointFlows, r.pointFreq, r.fitMean, r.fitCv, r.fitCs);
+    out.momentSumSquares = PlfSumOfSquares(r.pointFlows, r.pointFreq, r.mean, r.cv, r.cs);
+    out.fit = FitPearsonIII(r.pointFlows, r.pointFreq, r.mean, options, {r.cs, r.fitCs});
     if (!out.fit.ok) return out;
     const PlfFit& f = out.fit;
     r.fitMean = f.mean;
@@ -227,6 +228,25 @@ PlfAutoFitResult RunPlfAutoFit(CPLFDoc& doc, const PlfFitOptions& options) {
     ApplyPlfResults(out.computation, doc);
     doc.m_dCsCvInput = out.fit.csCv;
     return out;
+}
+
+void PlfFitPoints(const CPLFDoc& doc, std::vector<double>& flows, std::vector<double>& freq) {
+    flows = doc.m_aSortedFlows;
+    freq = doc.m_aEmpiricalFreq;
+    if (!PlfHasExtraordinary(doc)) return;
+    const PlfExtraordinary e = AnalyseExtraordinary(doc);
+    if (!e.ok()) return;
+    for (std::size_t j = 0; j < e.flows.size(); ++j)
+        if (!e.inside[j]) {
+            flows.push_back(e.flows[j]);
+            freq.push_back(e.freq[j]);
+        }
+}
+
+double PlfFitSumOfSquares(const CPLFDoc& doc) {
+    std::vector<double> flows, freq;
+    PlfFitPoints(doc, flows, freq);
+    return PlfSumOfSquares(flows, freq, doc.m_dFitMean, doc.m_dFitCv, doc.m_dFitCs);
 }
 
 bool PlfFitIsAutomatic(const CPLFDoc& doc) {

@@ -57,7 +57,9 @@ double PlfSumOfSquares(const std::vector<double>& flows, const std::vector<doubl
 PlfFit FitPearsonIII(const std::vector<double>& flows, const std::vector<double>& freq, double fixedMean,
                      const PlfFitOptions& options, const std::vector<double>& extraSkews = {});
 
-// The document's computation followed by the fit of its empirical points; the
+// The document's computation followed by the fit of its empirical points
+// (with extraordinary floods: the measured series and the historic floods at
+// their non-continuous frequencies, the mean fixed to the unified estimate); the
 // fitted curve takes the place of the manual one (mean, Cv, Cs, Cs/Cv and the
 // 14 design discharges). The moment estimates and the theoretical curve are
 // those of the ordinary computation.
@@ -75,6 +77,12 @@ PlfAutoFitResult ComputePlfAutoFit(const CPLFDoc& doc, const PlfFitOptions& opti
 // does, with the fitted curve as the document's fitted curve and its Cs/Cv as
 // the entered ratio. On failure the document is left as it was.
 PlfAutoFitResult RunPlfAutoFit(CPLFDoc& doc, const PlfFitOptions& options);
+
+// The empirical points of a computed document: its measured series and the
+// historic extraordinary floods (the fit's points), and the sum of squares of
+// its fitted curve over them.
+void PlfFitPoints(const CPLFDoc& doc, std::vector<double>& flows, std::vector<double>& freq);
+double PlfFitSumOfSquares(const CPLFDoc& doc);
 
 // Whether the document's fitted curve was found by the automatic fit: its
 // mean or Cv differ from the moment estimates, which the manual fit copies.

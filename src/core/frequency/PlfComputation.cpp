@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "frequency/PearsonIII.h"
+#include "frequency/PlfExtraordinary.h"
 
 namespace hv {
 
 namespace {
 
-PlfResult Refuse(PlfStatus status, const char* message) {
+PlfResult Refuse(PlfStatus status, const std::string& message) {
     PlfResult r;
     r.status = status;
     r.message = message;
@@ -24,6 +25,34 @@ std::vector<double> Curve(double mean, double cv, double cs) {
     return q;
 }
 
+// A series with extraordinary floods: frequencies by group, unified moments.
+PlfResult ComputeNonContinuous(const CPLFDoc& doc) {
+    const PlfExtraordinary e = AnalyseExtraordinary(doc);
+    if (!e.ok()) return Refuse(PlfStatus::Refused, e.message);
+    PlfResult r;
+    r.sortedFlows = e.measuredFlows;
+    r.empiricalFreq = e.measuredFreq;
+    r.pointFlows = e.measuredFlows;
+    r.pointFreq = e.measuredFreq;
+    for (std::size_t j = 0; j < e.flows.size(); ++j)
+        if (!e.inside[j]) {
+            r.pointFlows.push_back(e.flows[j]);
+            r.pointFreq.push_back(e.freq[j]);
+        }
+    r.mean = e.mean;
+    r.cv = e.cv;
+    r.cs = e.cs;
+    r.csCv = e.cs / e.cv;
+    r.designFreq.assign(DesignFrequencies.begin(), DesignFrequencies.end());
+    r.theoryFlows = Curve(e.mean, e.cv, e.cs);
+    r.fitCv = e.cv;
+    r.fitCsCv = doc.m_dCsCvInput;
+    r.fitCs = e.cv * doc.m_dCsCvInput;
+    r.fitMean = e.mean;
+    r.fitFlows = Curve(r.fitMean, e.cv, r.fitCs);
+    return r;
+}
+
 }  // namespace
 
 PlfResult ComputePlfResults(const CPLFDoc& doc) {
@@ -33,6 +62,7 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
         return Refuse(PlfStatus::Refused, "流量数据少于实测洪水个数, 无法计算!");
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(doc.m_aFlows[i])) return Refuse(PlfStatus::Refused, "流量数据中有无效数值, 无法计算!");
+    if (PlfHasExtraordinary(doc)) return ComputeNonContinuous(doc);
 
     PlfResult r;
     // Exchange sort, largest first.
@@ -77,6 +107,8 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     r.fitCs = cv * doc.m_dCsCvInput;
     r.fitMean = mean;
     r.fitFlows = Curve(r.fitMean, cv, r.fitCs);
+    r.pointFlows = r.sortedFlows;
+    r.pointFreq = r.empiricalFreq;
     return r;
 }
 

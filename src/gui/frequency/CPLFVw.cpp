@@ -184,7 +184,7 @@ void CPLFVw::FillResults() {
     SetFieldValue(ui->editFitCs, d.m_dFitCs);
     FillCurveGrid(ui->gridFit, d.m_aDesignFreq, d.m_aFitFlows);
     // How far the fitted curve, manual or automatic, lies from the empirical points.
-    const double ss = PlfSumOfSquares(d.m_aSortedFlows, d.m_aEmpiricalFreq, d.m_dFitMean, d.m_dFitCv, d.m_dFitCs);
+    const double ss = PlfFitSumOfSquares(d);
     if (std::isfinite(ss)) SetFieldValue(ui->editSumSquares, ss);
     else ui->editSumSquares->clear();
 }
