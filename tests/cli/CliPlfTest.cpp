@@ -177,3 +177,31 @@ TEST_F(CliPlf, FitPrintsTheFittedCurve) {
     EXPECT_EQ(Cli("fit missing.plf").status, 2);
     EXPECT_EQ(Cli("fit twelve.dcf").status, 2);
 }
+
+// Extraordinary floods through make, dump and compute: the block is written
+// only when there are some, and the unified moments are printed.
+TEST_F(CliPlf, ExtraordinaryFloodsMakeDumpCompute) {
+    const char* worked = R"({"m_nFloods": 6, "m_dCsCvInput": 2.5, "m_aYears": [2015, 2016, 2017, 2018, 2019, 2020],
+        "m_aFlows": [820, 1460, 630, 3900, 1040, 975],
+        "m_nSurveyYears": 86, "m_aExtraYears": [1962, 2018, 1935], "m_aExtraFlows": [4300, 3900, 5200]})";
+    ASSERT_EQ(Cli("make plf --from - -o worked.plf", worked).status, 0);
+    const char* plain = R"({"m_nFloods": 6, "m_dCsCvInput": 2.5, "m_aYears": [2015, 2016, 2017, 2018, 2019, 2020],
+        "m_aFlows": [820, 1460, 630, 3900, 1040, 975]})";
+    ASSERT_EQ(Cli("make plf --from - -o plain.plf", plain).status, 0);
+    // block: identifier string (1 + 35), version, N, 3 years, 3 flows
+    EXPECT_EQ(Slurp(Path("worked.plf")).size(), Slurp(Path("plain.plf")).size() + 36 + 4 + 4 + 2 + 12 + 2 + 24);
+
+    CliRun r = Cli("dump worked.plf --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["m_nSurveyYears"], 86);
+    EXPECT_EQ(j["m_aExtraYears"], nlohmann::json::parse("[1962, 2018, 1935]"));
+    EXPECT_EQ(j["m_aExtraFlows"][2], 5200.0);
+
+    r = Cli("compute worked.plf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("理论计算结果/平均流量\t1106.453\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("经验频率计算结果/3.448\t3900.000\n"), std::string::npos) << r.out;
+
+    EXPECT_EQ(Cli("make plf --from - -o bad.plf", R"({"m_aExtraYears": [1935], "m_aExtraFlows": []})").status, 2);
+}
