@@ -21,6 +21,7 @@
 #include "drawing/ExportDrawing.h"
 #include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
+#include "frequency/PlfExtraordinary.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
 #include "grid/CMSFlexGrid.h"
@@ -113,6 +114,17 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     // The Cs/Cv of the zone picked in the regional table; 0.000 when none was.
     connect(ui->btnLookupCsCv, &QPushButton::clicked, this, [this] { SetFieldValue(ui->editCsCv, PickCsCv(this)); });
 
+    // Extraordinary floods: N, their number (which sizes their grid) and
+    // their years and discharges, typed as in the flood grid.
+    ui->editSurveyYears->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), this));
+    ui->editExtraCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), this));
+    connect(ui->editExtraCount, &QLineEdit::editingFinished, this, &CPLFVw::OnExtraCountChanged);
+    SetHeadings(ui->gridExtra, "编号", "年份", "流量(m^3/s)");
+    ui->gridExtra->setColumnWidth(0, 40);
+    ui->gridExtra->horizontalHeader()->setStretchLastSection(true);
+    m_extraEditor = new CellEditor(this, ui->gridExtra, {1, 2});
+    m_extraEditor->setObjectName("CellEditorExtra");
+
     // Automatic fit: the bounds are read only while their box is ticked.
     connect(ui->btnAutoFit, &QPushButton::clicked, this, &CPLFVw::OnAutoFit);
     auto boundsEnabled = [this](bool on) {
@@ -145,6 +157,20 @@ void CPLFVw::ViewToDoc(CPLFDoc& d) const {
         d.m_aYears.push_back(YearOf(ui->gridFloods->TextMatrix(r, 1)));
         d.m_aFlows.push_back(TextToDouble(S(ui->gridFloods->TextMatrix(r, 2))));
     }
+    d.m_nSurveyYears = FieldInt(ui->editSurveyYears);
+    d.m_aExtraYears.clear();
+    d.m_aExtraFlows.clear();
+    const int extra = std::clamp(FieldInt(ui->editExtraCount), 0, ui->gridExtra->Rows() - 1);
+    for (int r = 1; r <= extra; ++r) {
+        d.m_aExtraYears.push_back(YearOf(ui->gridExtra->TextMatrix(r, 1)));
+        d.m_aExtraFlows.push_back(TextToDouble(S(ui->gridExtra->TextMatrix(r, 2))));
+    }
+}
+
+void CPLFVw::OnExtraCountChanged() {
+    const int rows = std::clamp(FieldInt(ui->editExtraCount), 0, kMaxExtraFloods);
+    ui->gridExtra->SetRows(rows + 1);
+    for (int i = 1; i <= rows; ++i) ui->gridExtra->SetTextMatrix(i, 0, QString::number(i));
 }
 
 void CPLFVw::DocToView() {
@@ -160,12 +186,32 @@ void CPLFVw::DocToView() {
         grid->SetTextMatrix(i, 1, k < d.m_aYears.size() ? QString::number(d.m_aYears[k]) : QString());
         grid->SetTextMatrix(i, 2, k < d.m_aFlows.size() ? Q(Fmt3(d.m_aFlows[k])) : QString());
     }
+    // An empty N and count for a document without extraordinary floods.
+    const int extra = static_cast<int>(std::min(d.m_aExtraYears.size(), d.m_aExtraFlows.size()));
+    ui->editSurveyYears->setText(d.m_nSurveyYears != 0 ? QString::number(d.m_nSurveyYears) : QString());
+    ui->editExtraCount->setText(extra != 0 ? QString::number(extra) : QString());
+    ui->gridExtra->SetRows(std::min(extra, kMaxExtraFloods) + 1);
+    for (int i = 1; i <= std::min(extra, kMaxExtraFloods); ++i) {
+        ui->gridExtra->SetTextMatrix(i, 0, QString::number(i));
+        ui->gridExtra->SetTextMatrix(i, 1, QString::number(d.m_aExtraYears[i - 1]));
+        ui->gridExtra->SetTextMatrix(i, 2, Q(Fmt3(d.m_aExtraFlows[i - 1])));
+    }
     FillResults();
     ui->graphCurves->update();
 }
 
 void CPLFVw::FillResults() {
     const CPLFDoc& d = m_doc;
+    // The extraordinary floods on the graph, at their frequencies.
+    std::vector<double> extraFreq, extraFlows;
+    if (d.m_bComputed && PlfHasExtraordinary(d)) {
+        const PlfExtraordinary e = AnalyseExtraordinary(d);
+        if (e.ok()) {
+            extraFreq = e.freq;
+            extraFlows = e.flows;
+        }
+    }
+    ui->graphCurves->SetExtraordinaryPoints(std::move(extraFreq), std::move(extraFlows));
     if (!d.m_bComputed) {
         for (QLineEdit* e : ResultEdits()) e->clear();
         ui->editSumSquares->clear();
@@ -239,6 +285,8 @@ void CPLFVw::OnFloodCountChanged(bool amidFocusChange) {
 // count still in its box, applied as leaving the box would.
 void CPLFVw::CommitEdits() {
     m_cellEditor->Commit();
+    m_extraEditor->Commit();
+    if (ui->editExtraCount->hasFocus()) OnExtraCountChanged();
     if (ui->editFloodCount->hasFocus()) OnFloodCountChanged(false);
 }
 
@@ -277,19 +325,19 @@ void CPLFVw::OnAutoFit() {
 }
 
 void CPLFVw::OnExportDwg() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillPlfDrawing(d, m_doc); });
 }
 
 void CPLFVw::OnReport() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
                             QStringLiteral("无法打开指定文件输出!")};
     ReportCommand(setup, [this] { return PlfReportText(m_doc, ReportDate()); });
 }
 
 void CPLFVw::OnClear() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     if (!Ui().AskYesNo(this, kClearQuestion)) return;
     m_doc.DeleteContents();
     DocToView();
@@ -307,7 +355,10 @@ void CPLFVw::ShowOpenedDocument() {
     DocToView();
 }
 
-void CPLFVw::CommitCellEdit() { m_cellEditor->Commit(); }
+void CPLFVw::CommitCellEdit() {
+    m_cellEditor->Commit();
+    m_extraEditor->Commit();
+}
 
 CDocumentView::SaveSetup CPLFVw::FileSetup() const {
     return {kDataFilter, "plf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),

@@ -38,6 +38,8 @@ public:
 
     // The largest flood count the form takes (four digits).
     static constexpr int kMaxFloods = 9999;
+    // The largest number of extraordinary floods (two digits).
+    static constexpr int kMaxExtraFloods = 99;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,11 +55,14 @@ private:
     // The count box was left (or Enter pressed in it): size the grid or say why not.
     void OnFloodCountChanged(bool amidFocusChange);
     void CommitEdits();
+    // The extraordinary-flood count was entered: size their grid.
+    void OnExtraCountChanged();
     SaveSetup FileSetup() const override;
     QList<QLineEdit*> ResultEdits() const;
 
     std::unique_ptr<Ui::CPLFVw> ui;
     CellEditor* m_cellEditor = nullptr;
+    CellEditor* m_extraEditor = nullptr;
 };
 
 }  // namespace hv
