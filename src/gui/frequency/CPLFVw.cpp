@@ -117,7 +117,7 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     // Extraordinary floods: N, their number (which sizes their grid) and
     // their years and discharges, typed as in the flood grid.
     ui->editSurveyYears->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), this));
-    ui->editExtraCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), this));
+    ui->editExtraCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), this));
     connect(ui->editExtraCount, &QLineEdit::editingFinished, this, &CPLFVw::OnExtraCountChanged);
     SetHeadings(ui->gridExtra, "编号", "年份", "流量(m^3/s)");
     ui->gridExtra->setColumnWidth(0, 40);

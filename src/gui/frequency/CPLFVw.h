@@ -38,8 +38,8 @@ public:
 
     // The largest flood count the form takes (four digits).
     static constexpr int kMaxFloods = 9999;
-    // The largest number of extraordinary floods (two digits).
-    static constexpr int kMaxExtraFloods = 99;
+    // The largest number of extraordinary floods (three digits).
+    static constexpr int kMaxExtraFloods = 999;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
