@@ -33,6 +33,16 @@ struct RatingOptions {
     bool json = false, csv = false;
 };
 
+struct FitOptions {
+    std::string file;
+    bool fixMean = false;                    // --fix-mean
+    std::optional<double> csCvMin, csCvMax;  // --cs-cv-min / --cs-cv-max: Cs/Cv bounded
+    bool json = false;
+};
+
+// fit: the automatic fit of a .plf document's flood series, printed.
+int FitPlf(const FitOptions& o);
+
 // The document kind of a path, by its extension (case-insensitive).
 DocKind KindOfPath(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include "common/TextNumber.h"
 #include "drawing/DrawingFill.h"
 #include "frequency/CPLFDoc.h"
+#include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfReport.h"
 
@@ -82,5 +83,60 @@ int ComputePlf(const ComputeOptions& o) {
 }
 
 int DumpPlf(const std::string& path, bool json) { return DumpDocument(path, json, PlfFields); }
+
+int FitPlf(const FitOptions& o) {
+    if (KindOfPath(o.file) != DocKind::Plf) {
+        Err("自动适线只用于频率分析法文件(.plf): " + o.file);
+        return kBadInput;
+    }
+    PlfFitOptions options;
+    options.fixMean = o.fixMean;
+    if (o.csCvMin || o.csCvMax) {
+        if (!o.csCvMin || !o.csCvMax) {
+            Err("--cs-cv-min 与 --cs-cv-max 须同时给出");
+            return kBadInput;
+        }
+        options.boundCsCv = true;
+        options.csCvMin = *o.csCvMin;
+        options.csCvMax = *o.csCvMax;
+    }
+    CPLFDoc doc;
+    if (!LoadForCli(o.file, doc)) return kBadInput;
+
+    const PlfAutoFitResult r = ComputePlfAutoFit(doc, options);
+    if (!r.ok()) {
+        Err(r.message());
+        if (o.json) std::cout << nlohmann::json{{"message", r.message()}}.dump(2) << '\n';
+        return kRefused;
+    }
+    const PlfResult& c = r.computation;
+    if (o.json) {
+        const nlohmann::json j = {
+            {"m_dFitMean", NumberJson(c.fitMean)},
+            {"m_dFitCv", NumberJson(c.fitCv)},
+            {"m_dFitCs", NumberJson(c.fitCs)},
+            {"m_dFitCsCv", NumberJson(c.fitCsCv)},
+            {"sumSquares", NumberJson(r.fit.sumSquares)},
+            {"manualSumSquares", NumberJson(r.manualSumSquares)},
+            {"momentSumSquares", NumberJson(r.momentSumSquares)},
+            {"m_aDesignFreq", ArrayJson(c.designFreq)},
+            {"m_aFitFlows", ArrayJson(c.fitFlows)},
+        };
+        std::cout << j.dump(2) << '\n';
+        return kOk;
+    }
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"自动适线/平均流量", Fmt3(c.fitMean)},
+        {"自动适线/Cv", Fmt3(c.fitCv)},
+        {"自动适线/Cs", Fmt3(c.fitCs)},
+        {"自动适线/Cs/Cv", Fmt3(c.fitCsCv)},
+        {"自动适线/离差平方和", Fmt3(r.fit.sumSquares)},
+        {"手工适线/离差平方和", Fmt3(r.manualSumSquares)},
+        {"理论频率/离差平方和", Fmt3(r.momentSumSquares)},
+    };
+    CurveRows(rows, "自动适线", c.designFreq, c.fitFlows);
+    PrintFields(rows);
+    return kOk;
+}
 
 }  // namespace hv::cli

@@ -55,6 +55,9 @@ FieldList PlfFields(CPLFDoc& d) {
         {"m_aDesignFreq", &d.m_aDesignFreq},
         {"m_aTheoryFlows", &d.m_aTheoryFlows},
         {"m_aFitFlows", &d.m_aFitFlows},
+        {"m_nSurveyYears", &d.m_nSurveyYears},
+        {"m_aExtraYears", &d.m_aExtraYears},
+        {"m_aExtraFlows", &d.m_aExtraFlows},
     };
 }
 
@@ -224,6 +227,13 @@ Checked<std::string> Bytes(const nlohmann::json& j, FieldList (*fields)(Doc&), R
     return Accepted(std::move(bytes));
 }
 
+// Each extraordinary flood has a year and a discharge.
+Refusal CheckPlf(const CPLFDoc& doc) {
+    if (doc.m_aExtraYears.size() != doc.m_aExtraFlows.size())
+        return "m_aExtraYears 与 m_aExtraFlows 的个数须相同";
+    return std::nullopt;
+}
+
 // A computed survey record always ends in 14 (frequency, discharge) pairs.
 Refusal CheckDcf(const CDCFDoc& doc) {
     constexpr std::size_t kPoints = CDCFDoc::kCurvePoints;
@@ -245,7 +255,7 @@ Checked<std::string> DocumentBytesFromJson(DocKind kind, const std::string& text
     try {
         switch (kind) {
         case DocKind::Xtf: return Bytes<CXTFDoc>(j, XtfFields, nullptr);
-        case DocKind::Plf: return Bytes<CPLFDoc>(j, PlfFields, nullptr);
+        case DocKind::Plf: return Bytes<CPLFDoc>(j, PlfFields, CheckPlf);
         case DocKind::Dcf: return Bytes<CDCFDoc>(j, DcfFields, CheckDcf);
         case DocKind::None: break;
         }

@@ -118,6 +118,13 @@ int main(int argc, char** argv) {
     rating->add_option("--step", ro.step, "水位步距(默认 0.1 m)");
     auto* ratingJson = rating->add_flag("--json", ro.json, "以JSON输出");
     rating->add_flag("--csv", ro.csv, "以CSV输出")->excludes(ratingJson);
+    FitOptions fo;
+    auto* fit = app.add_subcommand("fit", "频率分析法文件(.plf)的自动适线");
+    fit->add_option("FILE", fo.file, "频率分析法文件(.plf)")->required();
+    fit->add_flag("--fix-mean", fo.fixMean, "平均流量固定为实测均值");
+    fit->add_option("--cs-cv-min", fo.csCvMin, "Cs/Cv 下限(与 --cs-cv-max 同用)");
+    fit->add_option("--cs-cv-max", fo.csCvMax, "Cs/Cv 上限(与 --cs-cv-min 同用)");
+    fit->add_flag("--json", fo.json, "以JSON输出");
 
     try {
         app.parse(argc, argv);
@@ -153,6 +160,7 @@ int main(int argc, char** argv) {
         Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + co.file);
         return kBadInput;
     }
+    if (*fit) return FitPlf(fo);
     if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);
     if (*table) return Table(tableName, tableJson);
     if (*rating) return Rating(ro);

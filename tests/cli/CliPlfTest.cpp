@@ -133,3 +133,75 @@ TEST_F(CliPlf, FrequencyTables) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "未知的表格: nosuch\n");
 }
+
+// fit: the automatic fit printed as label/value rows or JSON, with the mean
+// fixed or free and Cs/Cv bounded; the file itself is left alone.
+TEST_F(CliPlf, FitPrintsTheFittedCurve) {
+    const char* twelve = R"({"m_nFloods": 12, "m_dCsCvInput": 2.5, "m_aYears": [1,2,3,4,5,6,7,8,9,10,11,12],
+        "m_aFlows": [1520, 980, 2630, 1210, 760, 3480, 1340, 1105, 890, 2010, 1650, 700]})";
+    ASSERT_EQ(Cli("make plf --from - -o twelve.plf", twelve).status, 0);
+    const std::string before = Slurp(Path("twelve.plf"));
+
+    CliRun r = Cli("fit twelve.plf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* label : {"自动适线/平均流量\t", "自动适线/Cv\t", "自动适线/Cs\t", "自动适线/Cs/Cv\t",
+                              "自动适线/离差平方和\t", "手工适线/离差平方和\t", "自动适线/1.000\t", "自动适线/99.000\t"})
+        EXPECT_NE(r.out.find(label), std::string::npos) << label << "\n" << r.out;
+
+    r = Cli("fit twelve.plf --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto free = nlohmann::json::parse(r.out);
+    EXPECT_LE(free["sumSquares"].get<double>(), free["manualSumSquares"].get<double>());
+    ASSERT_EQ(free["m_aFitFlows"].size(), 14u);
+    EXPECT_NEAR(free["m_dFitCsCv"].get<double>(),
+                free["m_dFitCs"].get<double>() / free["m_dFitCv"].get<double>(), 1e-12);
+
+    r = Cli("fit twelve.plf --fix-mean --cs-cv-min 2 --cs-cv-max 3 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto fixed = nlohmann::json::parse(r.out);
+    EXPECT_EQ(fixed["m_dFitMean"], 18275.0 / 12);  // the sample mean
+    EXPECT_GE(fixed["m_dFitCsCv"].get<double>(), 2.0 - 1e-12);
+    EXPECT_LE(fixed["m_dFitCsCv"].get<double>(), 3.0 + 1e-12);
+    EXPECT_GE(fixed["sumSquares"].get<double>(), free["sumSquares"].get<double>());
+    EXPECT_EQ(Slurp(Path("twelve.plf")), before);
+
+    // A zero discharge: computed by hand, refused by the fit (status 1).
+    ASSERT_EQ(Cli("make plf --from - -o zero.plf",
+                  R"({"m_nFloods": 4, "m_aYears": [1,2,3,4], "m_aFlows": [300, 0, 200, 100]})").status, 0);
+    r = Cli("fit zero.plf");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("无法自动适线"), std::string::npos) << r.err;
+    // Bad usage and unreadable or foreign files: status 2.
+    EXPECT_EQ(Cli("fit").status, 2);
+    EXPECT_EQ(Cli("fit twelve.plf --cs-cv-min 2").status, 2);
+    EXPECT_EQ(Cli("fit missing.plf").status, 2);
+    EXPECT_EQ(Cli("fit twelve.dcf").status, 2);
+}
+
+// Extraordinary floods through make, dump and compute: the block is written
+// only when there are some, and the unified moments are printed.
+TEST_F(CliPlf, ExtraordinaryFloodsMakeDumpCompute) {
+    const char* worked = R"({"m_nFloods": 6, "m_dCsCvInput": 2.5, "m_aYears": [2015, 2016, 2017, 2018, 2019, 2020],
+        "m_aFlows": [820, 1460, 630, 3900, 1040, 975],
+        "m_nSurveyYears": 86, "m_aExtraYears": [1962, 2018, 1935], "m_aExtraFlows": [4300, 3900, 5200]})";
+    ASSERT_EQ(Cli("make plf --from - -o worked.plf", worked).status, 0);
+    const char* plain = R"({"m_nFloods": 6, "m_dCsCvInput": 2.5, "m_aYears": [2015, 2016, 2017, 2018, 2019, 2020],
+        "m_aFlows": [820, 1460, 630, 3900, 1040, 975]})";
+    ASSERT_EQ(Cli("make plf --from - -o plain.plf", plain).status, 0);
+    // block: identifier string (1 + 35), version, N, 3 years, 3 flows
+    EXPECT_EQ(Slurp(Path("worked.plf")).size(), Slurp(Path("plain.plf")).size() + 36 + 4 + 4 + 2 + 12 + 2 + 24);
+
+    CliRun r = Cli("dump worked.plf --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["m_nSurveyYears"], 86);
+    EXPECT_EQ(j["m_aExtraYears"], nlohmann::json::parse("[1962, 2018, 1935]"));
+    EXPECT_EQ(j["m_aExtraFlows"][2], 5200.0);
+
+    r = Cli("compute worked.plf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("理论计算结果/平均流量\t1106.453\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("经验频率计算结果/3.448\t3900.000\n"), std::string::npos) << r.out;
+
+    EXPECT_EQ(Cli("make plf --from - -o bad.plf", R"({"m_aExtraYears": [1935], "m_aExtraFlows": []})").status, 2);
+}

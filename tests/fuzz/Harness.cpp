@@ -14,6 +14,7 @@
 #include "drawing/DrawingFill.h"
 #include "drawing/DrawingParams.h"
 #include "frequency/CPLFDoc.h"
+#include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfReport.h"
 #include "survey/CDCFDoc.h"
@@ -143,6 +144,21 @@ void RunPlfDocument(const std::string& bytes) {
     if (!doc.m_bComputed) Fault("a frequency analysis succeeded without a result");
     Report(PlfReportText(doc, kDate), "frequency-analysis");
     Drawing(DrawingKind::Plf, [&](DrawingData& d) { return FillPlfDrawing(d, doc); });
+    // the automatic fit, free and with the mean fixed and Cs/Cv bounded
+    PlfFitOptions bounded;
+    bounded.fixMean = true;
+    bounded.boundCsCv = true;
+    for (const PlfFitOptions& o : {PlfFitOptions{}, bounded}) {
+        CPLFDoc fitted = doc;
+        const PlfAutoFitResult a = RunPlfAutoFit(fitted, o);
+        if (!a.ok()) {
+            if (a.message().empty()) Fault("an automatic fit refused without a message");
+            continue;
+        }
+        for (double v : {a.fit.mean, a.fit.cv, a.fit.cs, a.fit.csCv, a.fit.sumSquares})
+            if (!std::isfinite(v)) Fault("an automatic fit gave a non-finite value");
+        Report(PlfReportText(fitted, kDate), "frequency-analysis");
+    }
 }
 
 void RunDcfDocument(const std::string& bytes) {

@@ -66,6 +66,8 @@ public:
     explicit Archive(ArchiveReader& r) : m_reader(&r) {}
 
     bool IsStoring() const { return m_writer != nullptr; }
+    // Reading: whether the stream has no bytes left (always true when storing).
+    bool AtEnd() const { return m_reader == nullptr || m_reader->AtEnd(); }
 
     void Int(std::int32_t& v);
     void Real(double& v);

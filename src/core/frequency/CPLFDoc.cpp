@@ -11,6 +11,27 @@ void CPLFDoc::DeleteContents() {
 }
 
 void CPLFDoc::Serialize(Archive& ar) {
+    SerializeStandard(ar);
+    if (ar.IsStoring()) {
+        if (!HasExtraBlock()) return;
+    } else if (ar.AtEnd()) {
+        return;
+    }
+    std::string id = kExtraBlockId;
+    ar.String(id);
+    if (id != kExtraBlockId) throw ArchiveError("文件在标准数据之后有无法识别的数据");
+    std::int32_t version = kExtraBlockVersion;
+    ar.Int(version);
+    if (version != kExtraBlockVersion)
+        throw ArchiveError("特大洪水数据块的版本(" + std::to_string(version) + ")无法识别");
+    ar.Int(m_nSurveyYears);
+    ar.IntArray(m_aExtraYears);
+    ar.RealArray(m_aExtraFlows);
+    if (m_aExtraYears.size() != m_aExtraFlows.size()) throw ArchiveError("特大洪水的年份与流量个数不一致");
+    if (!ar.AtEnd()) throw ArchiveError("特大洪水数据块之后有多余的数据");
+}
+
+void CPLFDoc::SerializeStandard(Archive& ar) {
     ar.String(m_strFileId);
     ar.Int(m_nFloods);
     ar.Real(m_dCsCvInput);

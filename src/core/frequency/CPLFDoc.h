@@ -42,11 +42,34 @@ public:
     std::vector<double> m_aTheoryFlows;    // theoretical-curve discharge at each design frequency
     std::vector<double> m_aFitFlows;       // fitted-curve discharge at each design frequency
 
+    // Extraordinary floods (特大洪水) of a non-continuous series: in a survey
+    // period of m_nSurveyYears years (N) these floods are known to be the
+    // largest. One whose year is also a measured year is that measured flood
+    // (inside the measured series); the others are historic. Stored in a block
+    // after the standard record, present only when there is something in it.
+    std::int32_t m_nSurveyYears = 0;          // N
+    std::vector<std::int32_t> m_aExtraYears;  // year of each extraordinary flood, entry order
+    std::vector<double> m_aExtraFlows;        // its peak discharge, m³/s
+
+    // The block: an identifier, a version, then N and the two arrays.
+    static constexpr const char* kExtraBlockId = "Hydrovanta PLF extraordinary floods";
+    static constexpr std::int32_t kExtraBlockVersion = 1;
+    bool HasExtraBlock() const {
+        return m_nSurveyYears != 0 || !m_aExtraYears.empty() || !m_aExtraFlows.empty();
+    }
+
     // Back to a new document's values; identifier and path stay.
     void DeleteContents();
-    // The .plf record, in both directions. The results follow only when
-    // m_bComputed is set; Cv is stored before Cs.
+    // The .plf record, in both directions: the standard record, then the
+    // extraordinary-flood block when the document has one. Reading, bytes
+    // after the standard record must be that block, of a known version, and
+    // nothing may follow it; otherwise the file counts as damaged.
     void Serialize(Archive& ar);
+    // The standard record alone. The results follow only when m_bComputed is
+    // set; Cv is stored before Cs. Reading stops after it, so a reader of the
+    // standard layout takes a file with the block and keeps all of its
+    // standard part.
+    void SerializeStandard(Archive& ar);
 };
 
 // Opens a .plf record into the document the user has open. The bytes are read

@@ -6,12 +6,13 @@
 
 #include "common/ExchangeSortOrder.h"
 #include "frequency/PearsonIII.h"
+#include "frequency/PlfExtraordinary.h"
 
 namespace hv {
 
 namespace {
 
-PlfResult Refuse(PlfStatus status, const char* message) {
+PlfResult Refuse(PlfStatus status, const std::string& message) {
     PlfResult r;
     r.status = status;
     r.message = message;
@@ -26,6 +27,46 @@ std::vector<double> Curve(double mean, double cv, double cs) {
     return q;
 }
 
+// A series with extraordinary floods: frequencies by group, unified moments.
+PlfResult ComputeNonContinuous(const CPLFDoc& doc) {
+    const PlfExtraordinary e = AnalyseExtraordinary(doc);
+    if (!e.ok()) return Refuse(PlfStatus::Refused, e.message);
+    PlfResult r;
+    r.sortedFlows = e.measuredFlows;
+    r.empiricalFreq = e.measuredFreq;
+    r.pointFlows = e.measuredFlows;
+    r.pointFreq = e.measuredFreq;
+    for (std::size_t j = 0; j < e.flows.size(); ++j)
+        if (!e.inside[j]) {
+            r.pointFlows.push_back(e.flows[j]);
+            r.pointFreq.push_back(e.freq[j]);
+        }
+    r.mean = e.mean;
+    r.cv = e.cv;
+    r.cs = e.cs;
+    r.csCv = e.cs / e.cv;
+    r.designFreq.assign(DesignFrequencies.begin(), DesignFrequencies.end());
+    r.theoryFlows = Curve(e.mean, e.cv, e.cs);
+    r.fitCv = e.cv;
+    r.fitCsCv = doc.m_dCsCvInput;
+    r.fitCs = e.cv * doc.m_dCsCvInput;
+    r.fitMean = e.mean;
+    r.fitFlows = Curve(r.fitMean, e.cv, r.fitCs);
+    return r;
+}
+
+// A series whose moments overflow, or a ratio typed as "inf", leaves curves
+// that are no answer.
+PlfResult FiniteOrRefused(PlfResult r) {
+    if (!r.ok()) return r;
+    auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::isfinite(r.mean) || !std::isfinite(r.cv) || !std::isfinite(r.cs) || !std::isfinite(r.csCv) ||
+        !std::all_of(r.theoryFlows.begin(), r.theoryFlows.end(), finite) ||
+        !std::all_of(r.fitFlows.begin(), r.fitFlows.end(), finite))
+        return Refuse(PlfStatus::Refused, "计算结果不是有效数值,请检查流量数据和Cs/Cv值!");
+    return r;
+}
+
 }  // namespace
 
 PlfResult ComputePlfResults(const CPLFDoc& doc) {
@@ -36,6 +77,7 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(doc.m_aFlows[i])) return Refuse(PlfStatus::Refused, "流量数据中有无效数值, 无法计算!");
     if (!std::isfinite(doc.m_dCsCvInput)) return Refuse(PlfStatus::Refused, "Cs/Cv不是有效数值,请修改!");
+    if (PlfHasExtraordinary(doc)) return FiniteOrRefused(ComputeNonContinuous(doc));
 
     PlfResult r;
     // Largest first, in the order of the exchange sort
@@ -86,14 +128,9 @@ PlfResult ComputePlfResults(const CPLFDoc& doc) {
     r.fitCs = cv * doc.m_dCsCvInput;
     r.fitMean = mean;
     r.fitFlows = Curve(r.fitMean, cv, r.fitCs);
-    // A series whose moments overflow, or a ratio typed as "inf", leaves
-    // curves that are no answer.
-    auto finite = [](double v) { return std::isfinite(v); };
-    if (!std::isfinite(r.mean) || !std::isfinite(r.cv) || !std::isfinite(r.cs) || !std::isfinite(r.csCv) ||
-        !std::all_of(r.theoryFlows.begin(), r.theoryFlows.end(), finite) ||
-        !std::all_of(r.fitFlows.begin(), r.fitFlows.end(), finite))
-        return Refuse(PlfStatus::Refused, "计算结果不是有效数值,请检查流量数据和Cs/Cv值!");
-    return r;
+    r.pointFlows = r.sortedFlows;
+    r.pointFreq = r.empiricalFreq;
+    return FiniteOrRefused(std::move(r));
 }
 
 void ApplyPlfResults(const PlfResult& r, CPLFDoc& doc) {

@@ -35,13 +35,23 @@ struct PlfResult {
     double fitCsCv = 0.0;
     std::vector<double> fitFlows;
 
+    // Every empirical point: the measured series and, for a non-continuous
+    // series, the historic extraordinary floods (not stored in the standard
+    // record; they follow from the document's extraordinary floods).
+    std::vector<double> pointFlows;
+    std::vector<double> pointFreq;
+
     bool ok() const { return status == PlfStatus::Computed; }
 };
 
 // The count-field message, also the reason given for a series below 4 floods.
 inline constexpr const char* kPlfTooFewFloods = "至少应有4年的洪水调查资料!";
 
-// Pure: reads m_nFloods, the first n of m_aFlows and m_dCsCvInput.
+// Pure: reads m_nFloods, the first n of m_aFlows and m_dCsCvInput; with
+// extraordinary floods (PlfExtraordinary.h) also the years, N and those floods:
+// the measured series then takes the frequencies of a non-continuous series
+// and the moments are the unified estimates, which the theoretical and the
+// fitted curve use as they use the continuous ones.
 PlfResult ComputePlfResults(const CPLFDoc& doc);
 
 // Stores a computed result and sets m_bComputed; any other result leaves the

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/Report.h"
+#include "frequency/PlfAutoFit.h"
+#include "frequency/PlfExtraordinary.h"
 
 namespace hv {
 
@@ -50,6 +52,35 @@ std::string PlfReportText(const CPLFDoc& doc, const std::string& date) {
              doc.m_dMean);
     t.Printf("\t频率(%%)\t\t流量(m^3/s)\n");
     Points(t, doc.m_aDesignFreq, doc.m_aFitFlows);
+
+    // Section four prints the sample mean, which an automatic fit may have
+    // moved; its own parameters and its sum of squares follow it here. A
+    // manual fit adds nothing, so its report stays as it always was.
+    // Sections a document without them never has, numbered on from five.
+    const char* const numbers[] = {"五", "六"};
+    int next = 0;
+    if (PlfHasExtraordinary(doc)) {
+        t.Rule(kRule);
+        t.Printf("%s、特大洪水(不连序系列)\n", numbers[next++]);
+        const PlfExtraordinary e = AnalyseExtraordinary(doc);
+        if (!e.ok()) {
+            t.Printf("\t%s\n", e.message.c_str());
+        } else {
+            t.Printf("\t调查期年数N=%d\t特大洪水个数a=%d\t其中实测期内l=%d\t实测洪水个数n=%d\n", e.N, e.a, e.l, e.n);
+            t.Printf("\t年份\t\t流量(m^3/s)\t\t频率(%%)\n");
+            for (std::size_t j = 0; j < e.flows.size(); ++j)
+                t.Printf("\t%d\t\t%.3f\t\t%.3f\t%s\n", e.years[j], e.flows[j], e.freq[j],
+                         e.inside[j] ? "实测期内" : "历史调查");
+        }
+    }
+    if (PlfFitIsAutomatic(doc)) {
+        t.Rule(kRule);
+        t.Printf("%s、自动适线(最小二乘)\n", numbers[next++]);
+        t.Printf("\t平均Q=%.3f\tCv=%.3f\tCs=%.3f\tCs/Cv=%.3f\n", doc.m_dFitMean, doc.m_dFitCv, doc.m_dFitCs,
+                 doc.m_dFitCs / doc.m_dFitCv);
+        t.Printf("\t经验点离差平方和=%.3f\n",
+                 PlfFitSumOfSquares(doc));
+    }
     return t.Text();
 }
 

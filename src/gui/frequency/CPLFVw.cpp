@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QFocusEvent>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 
@@ -18,7 +19,9 @@
 #include "common/TextNumber.h"
 #include "drawing/DrawingFill.h"
 #include "drawing/ExportDrawing.h"
+#include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
+#include "frequency/PlfExtraordinary.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
 #include "grid/CMSFlexGrid.h"
@@ -110,6 +113,27 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     connect(ui->btnDwg, &QPushButton::clicked, this, &CPLFVw::OnExportDwg);
     // The Cs/Cv of the zone picked in the regional table; 0.000 when none was.
     connect(ui->btnLookupCsCv, &QPushButton::clicked, this, [this] { SetFieldValue(ui->editCsCv, PickCsCv(this)); });
+
+    // Extraordinary floods: N, their number (which sizes their grid) and
+    // their years and discharges, typed as in the flood grid.
+    ui->editSurveyYears->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), this));
+    ui->editExtraCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), this));
+    connect(ui->editExtraCount, &QLineEdit::editingFinished, this, &CPLFVw::OnExtraCountChanged);
+    SetHeadings(ui->gridExtra, "编号", "年份", "流量(m^3/s)");
+    ui->gridExtra->setColumnWidth(0, 40);
+    ui->gridExtra->horizontalHeader()->setStretchLastSection(true);
+    m_extraEditor = new CellEditor(this, ui->gridExtra, {1, 2});
+    m_extraEditor->setObjectName("CellEditorExtra");
+
+    // Automatic fit: the bounds are read only while their box is ticked.
+    connect(ui->btnAutoFit, &QPushButton::clicked, this, &CPLFVw::OnAutoFit);
+    auto boundsEnabled = [this](bool on) {
+        ui->editCsCvMin->setEnabled(on);
+        ui->editCsCvMax->setEnabled(on);
+    };
+    connect(ui->checkBoundCsCv, &QCheckBox::toggled, this, boundsEnabled);
+    boundsEnabled(false);
+    ui->editSumSquares->setFocusPolicy(Qt::ClickFocus);
 }
 
 CPLFVw::~CPLFVw() = default;
@@ -133,6 +157,20 @@ void CPLFVw::ViewToDoc(CPLFDoc& d) const {
         d.m_aYears.push_back(YearOf(ui->gridFloods->TextMatrix(r, 1)));
         d.m_aFlows.push_back(TextToDouble(S(ui->gridFloods->TextMatrix(r, 2))));
     }
+    d.m_nSurveyYears = FieldInt(ui->editSurveyYears);
+    d.m_aExtraYears.clear();
+    d.m_aExtraFlows.clear();
+    const int extra = std::clamp(FieldInt(ui->editExtraCount), 0, ui->gridExtra->Rows() - 1);
+    for (int r = 1; r <= extra; ++r) {
+        d.m_aExtraYears.push_back(YearOf(ui->gridExtra->TextMatrix(r, 1)));
+        d.m_aExtraFlows.push_back(TextToDouble(S(ui->gridExtra->TextMatrix(r, 2))));
+    }
+}
+
+void CPLFVw::OnExtraCountChanged() {
+    const int rows = std::clamp(FieldInt(ui->editExtraCount), 0, kMaxExtraFloods);
+    ui->gridExtra->SetRows(rows + 1);
+    for (int i = 1; i <= rows; ++i) ui->gridExtra->SetTextMatrix(i, 0, QString::number(i));
 }
 
 void CPLFVw::DocToView() {
@@ -148,14 +186,35 @@ void CPLFVw::DocToView() {
         grid->SetTextMatrix(i, 1, k < d.m_aYears.size() ? QString::number(d.m_aYears[k]) : QString());
         grid->SetTextMatrix(i, 2, k < d.m_aFlows.size() ? Q(Fmt3(d.m_aFlows[k])) : QString());
     }
+    // An empty N and count for a document without extraordinary floods.
+    const int extra = static_cast<int>(std::min(d.m_aExtraYears.size(), d.m_aExtraFlows.size()));
+    ui->editSurveyYears->setText(d.m_nSurveyYears != 0 ? QString::number(d.m_nSurveyYears) : QString());
+    ui->editExtraCount->setText(extra != 0 ? QString::number(extra) : QString());
+    ui->gridExtra->SetRows(std::min(extra, kMaxExtraFloods) + 1);
+    for (int i = 1; i <= std::min(extra, kMaxExtraFloods); ++i) {
+        ui->gridExtra->SetTextMatrix(i, 0, QString::number(i));
+        ui->gridExtra->SetTextMatrix(i, 1, QString::number(d.m_aExtraYears[i - 1]));
+        ui->gridExtra->SetTextMatrix(i, 2, Q(Fmt3(d.m_aExtraFlows[i - 1])));
+    }
     FillResults();
     ui->graphCurves->update();
 }
 
 void CPLFVw::FillResults() {
     const CPLFDoc& d = m_doc;
+    // The extraordinary floods on the graph, at their frequencies.
+    std::vector<double> extraFreq, extraFlows;
+    if (d.m_bComputed && PlfHasExtraordinary(d)) {
+        const PlfExtraordinary e = AnalyseExtraordinary(d);
+        if (e.ok()) {
+            extraFreq = e.freq;
+            extraFlows = e.flows;
+        }
+    }
+    ui->graphCurves->SetExtraordinaryPoints(std::move(extraFreq), std::move(extraFlows));
     if (!d.m_bComputed) {
         for (QLineEdit* e : ResultEdits()) e->clear();
+        ui->editSumSquares->clear();
         ui->gridTheory->SetRows(1);
         ui->gridFit->SetRows(1);
         return;
@@ -170,6 +229,10 @@ void CPLFVw::FillResults() {
     SetFieldValue(ui->editFitCv, d.m_dFitCv);
     SetFieldValue(ui->editFitCs, d.m_dFitCs);
     FillCurveGrid(ui->gridFit, d.m_aDesignFreq, d.m_aFitFlows);
+    // How far the fitted curve, manual or automatic, lies from the empirical points.
+    const double ss = PlfFitSumOfSquares(d);
+    if (std::isfinite(ss)) SetFieldValue(ui->editSumSquares, ss);
+    else ui->editSumSquares->clear();
 }
 
 // ---- first display and document-level open -------------------------------------
@@ -222,6 +285,8 @@ void CPLFVw::OnFloodCountChanged(bool amidFocusChange) {
 // count still in its box, applied as leaving the box would.
 void CPLFVw::CommitEdits() {
     m_cellEditor->Commit();
+    m_extraEditor->Commit();
+    if (ui->editExtraCount->hasFocus()) OnExtraCountChanged();
     if (ui->editFloodCount->hasFocus()) OnFloodCountChanged(false);
 }
 
@@ -240,20 +305,39 @@ void CPLFVw::OnCompute() {
     DocToView();
 }
 
+// 自动适线: the computation with the fitted curve found by least squares in
+// place of the manual one; the fitted Cs/Cv goes into the Cs/Cv field.
+void CPLFVw::OnAutoFit() {
+    CommitEdits();
+    ViewToDoc(m_doc);
+    PlfFitOptions o;
+    o.fixMean = ui->checkFixMean->isChecked();
+    o.boundCsCv = ui->checkBoundCsCv->isChecked();
+    o.csCvMin = FieldValue(ui->editCsCvMin);
+    o.csCvMax = FieldValue(ui->editCsCvMax);
+    const PlfAutoFitResult r = RunPlfAutoFit(m_doc, o);
+    if (r.computation.status == PlfStatus::TooFewFloods) return;
+    if (!r.ok()) {
+        Ui().Message(this, Q(r.message()));
+        return;
+    }
+    DocToView();
+}
+
 void CPLFVw::OnExportDwg() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillPlfDrawing(d, m_doc); });
 }
 
 void CPLFVw::OnReport() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
                             QStringLiteral("无法打开指定文件输出!")};
     ReportCommand(setup, [this] { return PlfReportText(m_doc, ReportDate()); });
 }
 
 void CPLFVw::OnClear() {
-    m_cellEditor->Commit();
+    CommitCellEdit();
     if (!Ui().AskYesNo(this, kClearQuestion)) return;
     m_doc.DeleteContents();
     DocToView();
@@ -271,7 +355,10 @@ void CPLFVw::ShowOpenedDocument() {
     DocToView();
 }
 
-void CPLFVw::CommitCellEdit() { m_cellEditor->Commit(); }
+void CPLFVw::CommitCellEdit() {
+    m_cellEditor->Commit();
+    m_extraEditor->Commit();
+}
 
 CDocumentView::SaveSetup CPLFVw::FileSetup() const {
     return {kDataFilter, "plf", QStringLiteral("无法打开现有文件:%1"), QStringLiteral("无法写文件:%1"),

@@ -31,11 +31,15 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    // 自动适线: Compute with the least-squares curve as the fitted curve.
+    void OnAutoFit();
 
     Ui::CPLFVw* Form() const { return ui.get(); }
 
     // The largest flood count the form takes (four digits).
     static constexpr int kMaxFloods = 9999;
+    // The largest number of extraordinary floods (three digits).
+    static constexpr int kMaxExtraFloods = 999;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,11 +55,14 @@ private:
     // The count box was left (or Enter pressed in it): size the grid or say why not.
     void OnFloodCountChanged(bool amidFocusChange);
     void CommitEdits();
+    // The extraordinary-flood count was entered: size their grid.
+    void OnExtraCountChanged();
     SaveSetup FileSetup() const override;
     QList<QLineEdit*> ResultEdits() const;
 
     std::unique_ptr<Ui::CPLFVw> ui;
     CellEditor* m_cellEditor = nullptr;
+    CellEditor* m_extraEditor = nullptr;
 };
 
 }  // namespace hv

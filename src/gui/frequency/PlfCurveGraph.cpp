@@ -37,6 +37,42 @@ void PlfCurveGraph::paintEvent(QPaintEvent* event) {
     if (!m_source || !m_source(curves)) return;
     QPainter p(this);
     Draw(p, contentsRect(), curves);
+    if (!m_extraFreq.empty()) DrawExtraordinary(p, contentsRect(), curves, m_extraFreq, m_extraFlows);
+}
+
+void PlfCurveGraph::SetExtraordinaryPoints(std::vector<double> freq, std::vector<double> flows) {
+    m_extraFreq = std::move(freq);
+    m_extraFlows = std::move(flows);
+    update();
+}
+
+void PlfCurveGraph::DrawExtraordinary(QPainter& p, const QRect& client, const PlfCurves& c,
+                                      const std::vector<double>& freq, const std::vector<double>& flows) {
+    // The plot rectangle and discharge scale of Draw: the span of the two curves.
+    const double left = client.left() + 5, top = client.top() + 10;
+    const double W = client.left() + client.width() - 5 - left, H = client.top() + client.height() - 10 - top;
+    double qMin = INFINITY, qMax = -INFINITY;
+    for (const std::vector<double>* q : {&c.theoryFlows, &c.fitFlows})
+        for (std::size_t i = 0; i < std::min(q->size(), c.designFreq.size()); ++i)
+            if (std::isfinite((*q)[i])) {
+                qMin = std::min(qMin, (*q)[i]);
+                qMax = std::max(qMax, (*q)[i]);
+            }
+    const double range = qMax - qMin;
+    const bool scaled = std::isfinite(range) && range > 0.0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor::fromRgb(kExtraordinaryColour), 1));
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < std::min(freq.size(), flows.size()); ++i) {
+        const double xi = left + W * ProbabilityAxis(freq[i]) / kAxisLength;
+        const double yi = scaled ? top + H - (flows[i] - qMin) * H / range : top + H / 2;
+        if (!std::isfinite(xi) || !std::isfinite(yi)) continue;
+        const QPointF at(Bounded(xi), Bounded(yi));
+        const QPointF triangle[] = {at + QPointF(0, -5), at + QPointF(5, 4), at + QPointF(-5, 4)};
+        p.drawPolygon(triangle, 3);
+    }
+    p.restore();
 }
 
 void PlfCurveGraph::Draw(QPainter& p, const QRect& client, const PlfCurves& c) {

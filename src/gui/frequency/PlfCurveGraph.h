@@ -30,11 +30,20 @@ public:
     // Draws into the area's client rectangle.
     static void Draw(QPainter& p, const QRect& client, const PlfCurves& curves);
 
+    // Extraordinary floods of a non-continuous series (frequency %, discharge),
+    // drawn over the curves as hollow magenta triangles; empty for none.
+    void SetExtraordinaryPoints(std::vector<double> freq, std::vector<double> flows);
+    static constexpr QRgb kExtraordinaryColour = 0xffff00ff;
+    // The triangles on the scale Draw uses for the same curves.
+    static void DrawExtraordinary(QPainter& p, const QRect& client, const PlfCurves& curves,
+                                  const std::vector<double>& freq, const std::vector<double>& flows);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<bool(PlfCurves&)> m_source;
+    std::vector<double> m_extraFreq, m_extraFlows;
 };
 
 }  // namespace hv
