@@ -112,8 +112,9 @@ private slots:
             QVERIFY(f.frame()->minimumSizeHint().width() <= frameSize.width());
             QVERIFY(f.frame()->minimumSizeHint().height() <= frameSize.height());
         }
-        // tiled: no two windows overlap, and the windows that do not fit are
-        // reached with the scroll bars
+        // tiled: the active window leads at the top left, no two windows
+        // overlap, and the windows that do not fit are reached with the scroll bars
+        QCOMPARE(mdi->activeSubWindow()->pos(), QPoint(0, 0));
         const QList<QMdiSubWindow*> windows = mdi->subWindowList();
         for (int i = 0; i < windows.size(); ++i)
             for (int j = i + 1; j < windows.size(); ++j)

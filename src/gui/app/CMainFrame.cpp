@@ -315,9 +315,12 @@ void CMainFrame::PlaceChild(QMdiSubWindow* w, QMdiSubWindow* after) {
 void CMainFrame::TileChildren() {
     // The windows keep their size (their forms are fixed): laid side by side
     // in rows across the visible area, the next row under the tallest.
+    // The active window leads, so that it stays in sight at the top left.
     const int width = m_mdi->viewport()->width();
+    QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (QMdiSubWindow* active = m_mdi->activeSubWindow(); active && windows.removeAll(active)) windows.prepend(active);
     int x = 0, y = 0, rowHeight = 0;
-    for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+    for (QMdiSubWindow* w : windows) {
         if (w->isMinimized()) continue;
         if (x > 0 && x + w->width() > width) {
             x = 0;
