@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include "app/Commands.h"
@@ -167,6 +168,38 @@ private slots:
         first->trigger();
         QCOMPARE(f.frame()->ActiveView(), xtf);
         QCOMPARE(f.frame()->windowTitle(), QString("Hydrovanta - [XTF1]"));
+    }
+
+    // Each toolbar button and each 查询/工具 entry shows a picture of its own
+    // job, drawn afresh at the size asked (16 on the toolbar, larger elsewhere).
+    void everyCommandHasAPictureAtAnySize() {
+        AppFixture f;
+        f.frame()->MenuAction(kCmdNewXtf)->trigger();
+        const auto picture = [](QAction* a, int size) {
+            const QImage img = a->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            int opaque = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) opaque += qAlpha(img.pixel(x, y)) > 0;
+            return std::pair{img, opaque};
+        };
+        QList<QAction*> actions;
+        for (QAction* a : f.frame()->findChild<QToolBar*>("toolBar")->actions())
+            if (!a->isSeparator()) actions << a;
+        QCOMPARE(actions.size(), 14);
+        QSet<QByteArray> distinct;
+        for (QAction* a : actions) {
+            const auto [small, opaque] = picture(a, 16);
+            distinct.insert(QByteArray(reinterpret_cast<const char*>(small.constBits()), small.sizeInBytes()));
+        }
+        QCOMPARE(distinct.size(), actions.size());  // no two tools look alike
+        for (int id : QueryCommands()) actions << f.frame()->MenuAction(id);
+        for (int id : ToolCommands()) actions << f.frame()->MenuAction(id);
+        for (QAction* a : actions)
+            for (int size : {16, 48}) {
+                const auto [img, opaque] = picture(a, size);
+                QCOMPARE(img.size(), QSize(size, size));
+                QVERIFY2(opaque > size * size / 8, qPrintable(a->text()));
+            }
     }
 
     // Tab into the grid and type; Tab and Enter move; Escape cancels; the
