@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QTreeView>
@@ -38,10 +41,30 @@ void KeepCaptionWhole(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// The file list's type and date columns in Chinese: the file system model
+// takes its dates from the system locale (often "C" on an engineer's Linux
+// box), and names folders in English.
+class ChineseFileColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.isValid())
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QModelIndex source = mapToSource(index);
+                if (index.column() == 2 && files->isDir(source)) return QStringLiteral("文件夹");
+                if (index.column() == 3)
+                    return QLocale(QLocale::Chinese, QLocale::China)
+                        .toString(files->lastModified(source), QStringLiteral("yyyy/MM/dd HH:mm"));
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 // Qt's own file dialog (the same on every desktop), wide enough for its
 // columns, with sizes and dates shown whole.
 void PrepareFileDialog(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setProxyModel(new ChineseFileColumns(&dlg));
     dlg.resize(std::max(dlg.width(), 760), std::max(dlg.height(), 460));
     if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
