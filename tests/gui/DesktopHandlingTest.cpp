@@ -8,7 +8,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QContextMenuEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -288,6 +290,22 @@ private slots:
             QCOMPARE(Cells(grid), before);
             QCOMPARE(Edit(view, "editSectionPoints")->text(), QString("4"));
         }
+
+        // the grid's context menu pastes too
+        QApplication::clipboard()->setText("40\t102\n");
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions())
+                if (a->text() == "粘贴(&P)") a->trigger();
+            menu->close();
+        });
+        const QPoint cell = grid->visualRect(grid->model()->index(3, 0)).center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, cell, grid->viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(grid->viewport(), &menuEvent);
+        QCOMPARE(Cells(grid).last(), QString("40|102"));
+        QApplication::setActiveWindow(f.frame());
+        grid->setFocus();
 
         // inside an open cell a block goes to the grid too, a single value to the box
         grid->SetCurrentCell(1, 1);

@@ -207,28 +207,24 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
 
 void CMSFlexGrid::contextMenuEvent(QContextMenuEvent* event) {
     // The cell under the pointer becomes current unless it is in the selection.
-    const QModelIndex at = indexAt(viewport()->mapFrom(this, event->pos()));
+    const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
     if (at.isValid() && !selectionModel()->isSelected(at)) SetCurrentCell(at.row() + 1, at.column() + 1);
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("复制(&C)"));
+    QAction* copy = menu.addAction(QStringLiteral("复制(&C)"), this, &CMSFlexGrid::CopySelection);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(Rows() > 1);
-    QAction* paste = nullptr;
-    QAction* clear = nullptr;
     if (m_paste) {
-        paste = menu.addAction(QStringLiteral("粘贴(&P)"));
+        QAction* paste = menu.addAction(QStringLiteral("粘贴(&P)"), this,
+                                        [this] { m_paste(QApplication::clipboard()->text()); });
         paste->setShortcut(QKeySequence::Paste);
         paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
     }
     if (m_clear) {
-        clear = menu.addAction(QStringLiteral("清除内容(&D)"));
+        QAction* clear = menu.addAction(QStringLiteral("清除内容(&D)"), this, [this] { m_clear(); });
         clear->setShortcut(QKeySequence::Delete);
         clear->setEnabled(Rows() > 1);
     }
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copy) CopySelection();
-    else if (chosen && chosen == paste) m_paste(QApplication::clipboard()->text());
-    else if (chosen && chosen == clear) m_clear();
+    menu.exec(event->globalPos());
 }
 
 }  // namespace hv
