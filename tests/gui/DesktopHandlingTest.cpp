@@ -306,6 +306,14 @@ private slots:
         QCOMPARE(Cells(grid).last(), QString("40|102"));
         QApplication::setActiveWindow(f.frame());
         grid->setFocus();
+        // with cells selected (Shift+arrows) the block goes to their top left
+        grid->SetCurrentCell(2, 1);
+        Key(Qt::Key_Down, Qt::ShiftModifier);
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(grid->Row(), 3);
+        QApplication::clipboard()->setText("1\t2\n");
+        Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cells(grid).mid(1, 2), (QStringList{"1|2", "12.5|98"}));
 
         // inside an open cell a block goes to the grid too, a single value to the box
         grid->SetCurrentCell(1, 1);

@@ -293,8 +293,18 @@ bool CellEditor::PasteBlock(const QString& text) {
         block << line.split('\t');
         width = std::max(width, block.back().size());
     }
-    const int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
-    auto first = std::find(m_columns.begin(), m_columns.end(), m_grid->Col());
+    // From the top left of the selected cells, else from the current cell.
+    int row = m_grid->Row() >= 1 ? m_grid->Row() : 1;
+    int col = m_grid->Col();
+    if (const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges(); !ranges.isEmpty()) {
+        row = ranges.first().topRow() + 1;
+        col = ranges.first().leftColumn() + 1;
+        for (const QTableWidgetSelectionRange& r : ranges) {
+            row = std::min(row, r.topRow() + 1);
+            col = std::min(col, r.leftColumn() + 1);
+        }
+    }
+    auto first = std::find(m_columns.begin(), m_columns.end(), col);
     if (first == m_columns.end()) first = m_columns.begin();
     const qsizetype room = m_columns.end() - first;
     if (width > room) {

@@ -39,7 +39,8 @@ public:
     void ShowAtCurrentCell();
     // Closes the editor and leaves the cell as it was.
     void Cancel();
-    // Pastes a tab-separated block (rows by line) from the current cell. A
+    // Pastes a tab-separated block (rows by line) from the top left of the
+    // selected cells (else from the current cell). A
     // block that does not fit the editable columns, or holds a cell that is
     // not a number, is refused with a message and nothing is pasted. True
     // when pasted.
