@@ -249,6 +249,16 @@ private slots:
         Key(Qt::Key_Tab);
         QVERIFY(!grid->hasFocus());
         QVERIFY(!Editor(view)->isVisible());
+        // the arrows scroll the grid to the current cell
+        SetCount(view, "editSectionPoints", "40");
+        grid->setFocus();
+        grid->SetCurrentCell(1, 1);
+        for (int i = 0; i < 35; ++i) Key(Qt::Key_Down);
+        QCOMPARE(grid->Row(), 36);
+        QVERIFY(grid->RowIsVisible(36));
+        Keys("5");
+        QCOMPARE(Editor(view)->EditRow(), 36);
+        QVERIFY(grid->rect().contains(grid->mapFrom(view, Editor(view)->geometry().center())));
     }
 
     // A 3×2 block from a spreadsheet grows the count; a block with a word in

@@ -22,8 +22,6 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(parent) {
     // Tab leaves a read-only grid; an edited one moves between its cells
     // through its cell editor.
     setTabKeyNavigation(false);
-    // Scrolling to a cell is done where the cell is chosen (see SetCurrentCell).
-    setAutoScroll(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
