@@ -306,7 +306,9 @@ void CMainFrame::PlaceChild(QMdiSubWindow* w, QMdiSubWindow* after) {
     // always wholly inside the visible area where it fits at all.
     const int step = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 4;
     QPoint p = after ? after->pos() + QPoint(step, step) : QPoint(0, 0);
-    const QSize area = m_mdi->viewport()->size();
+    // Files named on the command line open before the main window is shown:
+    // they only step off one another.
+    const QSize area = m_mdi->isVisible() ? m_mdi->viewport()->size() : QSize(1 << 20, 1 << 20);
     if (p.x() + w->width() > area.width()) p.setX(std::max(0, area.width() - w->width()));
     if (p.y() + w->height() > area.height()) p.setY(std::max(0, area.height() - w->height()));
     w->move(p);
