@@ -115,6 +115,12 @@ private slots:
             QVERIFY(f.frame()->minimumSizeHint().width() <= frameSize.width());
             QVERIFY(f.frame()->minimumSizeHint().height() <= frameSize.height());
         }
+        // cascaded: every title bar shows, the active window on top
+        f.frame()->MenuAction(kCmdWindowCascade)->trigger();
+        QSet<int> tops;
+        for (QMdiSubWindow* w : mdi->subWindowList()) tops.insert(w->y());
+        QCOMPARE(tops.size(), mdi->subWindowList().size());
+        f.frame()->MenuAction(kCmdWindowTile)->trigger();
         // tiled: the active window leads at the top left, no two windows
         // overlap, and the windows that do not fit are reached with the scroll bars
         QCOMPARE(mdi->activeSubWindow()->pos(), QPoint(0, 0));

@@ -336,9 +336,11 @@ void CMainFrame::TileChildren() {
 }
 
 void CMainFrame::CascadeChildren() {
-    // Each window one title bar below and right of the previous one, starting
-    // again at the top left where the next would leave the visible area; the
-    // active window ends on top.
+    // Each window one title bar below and right of the previous one, so that
+    // every title bar shows; starting again at the top left where the next
+    // would leave the visible area sideways or start below its middle (forms
+    // taller than the area are reached by scrolling). The active window ends
+    // on top.
     QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     QMdiSubWindow* active = m_mdi->activeSubWindow();
     if (active && windows.removeAll(active)) windows << active;
@@ -347,8 +349,7 @@ void CMainFrame::CascadeChildren() {
     for (QMdiSubWindow* w : windows) {
         if (w->isMinimized()) continue;
         const int step = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 4;
-        if (p != QPoint(0, 0) && (p.x() + w->width() > area.width() || p.y() + w->height() > area.height()))
-            p = QPoint(0, 0);
+        if (p != QPoint(0, 0) && (p.x() + w->width() > area.width() || p.y() > area.height() / 2)) p = QPoint(0, 0);
         w->move(p);
         w->raise();
         p += QPoint(step, step);
