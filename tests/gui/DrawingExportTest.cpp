@@ -1,6 +1,8 @@
 // The drawing-parameter dialog and the drawing-data export driven as a user
 // would: the dialog's opening state and scale rules, its text limits, and
 // 输出DWG from a computed cross-section window with the file it writes.
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,7 +208,10 @@ private slots:
         const QString path = dir.filePath("result.DatPak");
         f->ui.saveNames = {path};
         QTest::mouseClick(view->findChild<QPushButton*>("btnDwg"), Qt::LeftButton);
-        QVERIFY2(f->ui.messages.empty(), qPrintable(f->ui.lastMessage()));
+        // the user is told where the file went
+        QCOMPARE(f->ui.messageTexts(),
+                 QStringList{"绘图数据已保存到:\n" + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())});
+        QCOMPARE(f->ui.messages.back().icon, UiServices::Icon::Information);
         QCOMPARE(f->ui.modalTitles, QStringList{"图形参数设置"});
         QCOMPARE(f->ui.fileDialogFilters.last(), QString("澜石水文绘图数据文件|*.datpak|"));
 
@@ -241,6 +246,27 @@ private slots:
         f->ui.saveNames = {again};
         f->frame()->MenuAction(kCmdExportDwg)->trigger();
         QCOMPARE(ReadBytes(again), bytes);
+    }
+
+    // Opened from a form that greys its read-only boxes, the scale boxes look
+    // like the other editable boxes in 自定义 and grey in 默认.
+    void customScaleBoxesLookEditable() {
+        OpenComputedSection();
+        QRgb defaultLook = 0, customLook = 0, editableLook = 0;
+        f->ui.modalScripts.push_back([&](QDialog& dlg) {
+            dlg.show();
+            if (!QTest::qWaitForWindowExposed(&dlg)) return int(QDialog::Rejected);
+            // the background just inside the frame, at the right end (no text there)
+            const auto look = [](QLineEdit* e) { return e->grab().toImage().pixel(e->width() - 4, e->height() / 2); };
+            defaultLook = look(Edit(&dlg, "editHScale"));
+            Click(&dlg, "radioScaleCustom");
+            customLook = look(Edit(&dlg, "editHScale"));
+            editableLook = look(Edit(&dlg, "editDate"));
+            return int(QDialog::Rejected);
+        });
+        f->frame()->MenuAction(kCmdExportDwg)->trigger();
+        QCOMPARE(customLook, editableLook);
+        QVERIFY(defaultLook != editableLook);
     }
 
     void exportingAComputedSurvey() {
@@ -346,15 +372,35 @@ private slots:
         QCOMPARE(f->ui.modalTitles.size(), 1);
         QCOMPARE(f->ui.fileDialogFilters.size(), asked);
 
-        // another ending, a bare extension or a cancelled file dialog: silently nothing
-        for (const QString& path : {dir.filePath("x.dat"), QString(".datpak"), QString()}) {
-            f->ui.modalScripts.push_back(confirm);
-            if (!path.isEmpty()) f->ui.saveNames = {path};
-            f->frame()->MenuAction(kCmdExportDwg)->trigger();
-            QVERIFY(f->ui.saveNames.empty());
-            if (!path.isEmpty()) QVERIFY(!QFile::exists(path));
-        }
+        // a cancelled file dialog: silently nothing
+        f->ui.modalScripts.push_back(confirm);
+        f->frame()->MenuAction(kCmdExportDwg)->trigger();
         QVERIFY2(f->ui.messages.empty(), qPrintable(f->ui.lastMessage()));
+
+        // a name without the extension gets it; a name that is only the
+        // extension is refused with the reason
+        struct Named {
+            QString typed, written, message;
+        } names[] = {
+            {dir.filePath("bad.txt"), dir.filePath("bad.txt.datpak"), {}},
+            {dir.filePath("plain"), dir.filePath("plain.datpak"), {}},
+            {dir.filePath(".datpak"), {}, "“.datpak”没有文件名,绘图数据未保存。"},
+        };
+        for (const Named& n : names) {
+            f->ui.messages.clear();
+            f->ui.modalScripts.push_back(confirm);
+            f->ui.saveNames = {n.typed};
+            f->frame()->MenuAction(kCmdExportDwg)->trigger();
+            QVERIFY(!QFile::exists(n.typed));
+            if (n.written.isEmpty()) {
+                QCOMPARE(f->ui.messageTexts(), QStringList{n.message});
+                continue;
+            }
+            QCOMPARE(ReadBytes(n.written).size(), std::size_t(4548));
+            QCOMPARE(f->ui.messageTexts(),
+                     QStringList{"绘图数据已保存到:\n" + QDir::toNativeSeparators(n.written)});
+        }
+        f->ui.messages.clear();
 
         // a file that cannot be created
         f->ui.modalScripts.push_back(confirm);

@@ -191,9 +191,11 @@ private slots:
         QCOMPARE(Grid()->Rows(), 7);
         QCOMPARE(Grid()->TextMatrix(6, 1), QString("1996"));
         QCOMPARE(Grid()->TextMatrix(6, 2), QString("600"));
+        // raising it again brings the hidden rows back as they were
         Type("editFloodCount", "10");
         LeaveCount();
-        QCOMPARE(Grid()->TextMatrix(7, 1), QString());
+        QCOMPARE(Grid()->TextMatrix(7, 1), QString("1997"));
+        QCOMPARE(Grid()->TextMatrix(10, 2), QString("1000"));
 
         // computing with too few floods changes nothing and says nothing more
         Type("editFloodCount", "2");

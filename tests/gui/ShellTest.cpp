@@ -147,20 +147,26 @@ private slots:
         QCOMPARE(f.windowCount(), 1);
     }
 
-    void acceleratorsUseTheNumericKeypadAndNeedADocument() {
+    void acceleratorsOnTheKeypadAndTheMainRowNeedADocument() {
         AppFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.frame()));
         // no document window: the document commands' keys do nothing
         QTest::keyClick(f.frame(), Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
         QTest::keyClick(f.frame(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
+        QTest::keyClick(f.frame(), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(f.frame(), Qt::Key_3, Qt::AltModifier);
         QVERIFY(f.ui.messages.empty());
         QVERIFY(f.ui.modalTitles.isEmpty());
 
         f.frame()->MenuAction(kCmdNewXtf)->trigger();
         QVERIFY(QTest::qWaitForWindowActive(f.frame()));
-        // the main-row digit is not bound
+        // the main-row digits do the same, for keyboards without a keypad
         QTest::keyClick(f.frame()->ActiveView(), Qt::Key_0, Qt::ControlModifier);
-        QVERIFY(f.ui.messages.empty());
+        QCOMPARE(f.ui.messageTexts(), QStringList{"左摊点数应不小于2!\n"});
+        QTest::keyClick(f.frame()->ActiveView(), Qt::Key_3, Qt::AltModifier);  // 大中桥梁孔径计算
+        QTest::keyClick(f.frame()->ActiveView(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);  // 河滩糙率
+        QCOMPARE(f.ui.modalTitles, (QStringList{"桥孔长度计算", "河滩糙率系数查询"}));
+        f.ui.messages.clear();
         // Ctrl+NumPad0 computes the empty section, which is refused
         QTest::keyClick(f.frame()->ActiveView(), Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(f.ui.lastMessage(), QString("左摊点数应不小于2!\n"));

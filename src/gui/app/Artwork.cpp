@@ -1,10 +1,19 @@
 #include "app/Artwork.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 
 #include "app/Commands.h"
+
+// The resources live in the static GUI library; they are registered before
+// the first picture is asked for.
+static void InitResources() { Q_INIT_RESOURCE(hydrovanta); }
 
 namespace hv {
 
@@ -43,44 +52,78 @@ QPixmap TitlePicture(const QSize& size) {
 }
 
 namespace {
-QIcon GlyphIcon(const QString& glyph, const QColor& color) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(color.darker(140));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, glyph);
-    return QIcon(pm);
+// The pictures are SVG in the resources, drawn on a 16-unit grid so that
+// they are crisp at 16×16; rendered afresh at whatever size is asked, so they
+// stay sharp on larger screens and in menus.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            QSvgRenderer(m_path).render(&p, QRectF(QPointF(0, 0), size));
+        }
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption opt;
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+        }
+        return pm;
+    }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QString key() const override { return QStringLiteral("hv-svg"); }
+
+private:
+    QString m_path;
+};
+
+QIcon Picture(const char* name) {
+    static const bool registered = (InitResources(), true);
+    (void)registered;
+    return QIcon(new SvgIconEngine(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name))));
 }
 }  // namespace
 
 QIcon CommandIcon(int id) {
     switch (id) {
-    case kCmdFileNew: return GlyphIcon("新", QColor(70, 130, 180));
-    case kCmdFileOpen: return GlyphIcon("开", QColor(70, 130, 180));
-    case kCmdFileSave: return GlyphIcon("存", QColor(70, 130, 180));
-    case kCmdCompute: return GlyphIcon("算", QColor(46, 139, 87));
-    case kCmdReport: return GlyphIcon("书", QColor(46, 139, 87));
-    case kCmdClear: return GlyphIcon("清", QColor(178, 34, 34));
-    case kCmdExportDwg: return GlyphIcon("图", QColor(46, 139, 87));
-    case kCmdPipeCulvert: return GlyphIcon("管", QColor(160, 82, 45));
-    case kCmdBoxCulvert: return GlyphIcon("箱", QColor(160, 82, 45));
-    case kCmdArchCulvert: return GlyphIcon("拱", QColor(160, 82, 45));
-    case kCmdBridgeOpening: return GlyphIcon("孔", QColor(72, 61, 139));
-    case kCmdDeckElevation: return GlyphIcon("高", QColor(72, 61, 139));
-    case kCmdSiphonCulvert: return GlyphIcon("虹", QColor(160, 82, 45));
-    case kCmdAbout: return GlyphIcon("?", QColor(105, 105, 105));
+    case kCmdFileNew: return Picture("file-new");
+    case kCmdFileOpen: return Picture("file-open");
+    case kCmdFileSave: return Picture("file-save");
+    case kCmdNewXtf: return Picture("section");
+    case kCmdNewPlf: return Picture("frequency");
+    case kCmdNewDcf: return Picture("survey");
+    case kCmdCompute: return Picture("compute");
+    case kCmdReport: return Picture("report");
+    case kCmdClear: return Picture("clear");
+    case kCmdExportDwg: return Picture("export-dwg");
+    case kCmdChannelRoughness: return Picture("channel-roughness");
+    case kCmdFloodplainRoughness: return Picture("floodplain-roughness");
+    case kCmdRegionalFormula: return Picture("regional");
+    case kCmdStoneSlabTable:
+    case kCmdSlabCulvertTable:
+    case kCmdBoxCulvertTable:
+    case kCmdPipeCulvertTable: return Picture("table");
+    case kCmdNonUniformFlow: return Picture("non-uniform-flow");
+    case kCmdRapidsCriticalFlow: return Picture("rapids");
+    case kCmdConstrictionFlow: return Picture("constriction");
+    case kCmdBridgeOpening: return Picture("bridge-opening");
+    case kCmdSmallBridge: return Picture("small-bridge");
+    case kCmdDeckElevation: return Picture("deck-elevation");
+    case kCmdGeneralScour: return Picture("general-scour");
+    case kCmdLocalScour: return Picture("local-scour");
+    case kCmdBoxCulvert: return Picture("box-culvert");
+    case kCmdArchCulvert: return Picture("arch-culvert");
+    case kCmdPipeCulvert: return Picture("pipe-culvert");
+    case kCmdSiphonCulvert: return Picture("siphon");
+    case kCmdAbout: return Picture("about");
     default: return {};
     }
 }
 
-QIcon AppIcon() { return GlyphIcon("水", QColor(24, 74, 128)); }
+QIcon AppIcon() { return Picture("app"); }
 
 }  // namespace hv

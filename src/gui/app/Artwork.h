@@ -1,6 +1,6 @@
 #pragma once
-// The program's pictures, drawn rather than shipped: the splash/about picture
-// and the 16×16 toolbar icons.
+// The program's pictures: the splash/about picture, drawn, and the icons of
+// the commands, SVG in the resources.
 #include <QIcon>
 #include <QPixmap>
 

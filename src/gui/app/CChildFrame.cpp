@@ -17,8 +17,11 @@ CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
 
 void CChildFrame::SetView(CDocumentView* view) {
     setWidget(view);
-    setWindowTitle(view->Title());
-    connect(view, &CDocumentView::titleChanged, this, &QWidget::setWindowTitle);
+    // "[*]" marks where the modified marker shows.
+    setWindowTitle(view->Title() + QStringLiteral("[*]"));
+    connect(view, &CDocumentView::titleChanged, this,
+            [this](const QString& title) { setWindowTitle(title + QStringLiteral("[*]")); });
+    connect(view, &CDocumentView::modifiedChanged, this, &QWidget::setWindowModified);
     adjustSize();
     setFixedSize(sizeHint());
 }

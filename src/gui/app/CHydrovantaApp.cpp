@@ -37,11 +37,18 @@ CHydrovantaApp::~CHydrovantaApp() {
 CHydrovantaApp* CHydrovantaApp::Instance() { return g_app; }
 
 bool CHydrovantaApp::InitInstance(const QStringList& args, const Options& options) {
-    // Qt's own Chinese texts for the standard buttons (是/否/确定/取消).
-    auto* qtTranslator = new QTranslator(qApp);
-    if (qtTranslator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qApp->installTranslator(qtTranslator);
+    // Qt's own Chinese texts: the standard buttons (是/否/确定/取消) and the
+    // file dialog (types, sizes, dates), which also takes its date and size
+    // formats from the default locale.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    for (const char* catalogue : {"qtbase", "qt"}) {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(chinese, catalogue, "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qApp->installTranslator(translator);
+        else
+            delete translator;
+    }
 
     if (options.showSplash) {
         CSplashDlg splash;

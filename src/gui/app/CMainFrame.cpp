@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "app/Artwork.h"
@@ -67,6 +68,10 @@ CMainFrame::CMainFrame(CHydrovantaApp* app) : m_app(app) {
     setWindowIcon(AppIcon());
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName("mdiArea");
+    // Forms larger than the area (a small screen) are reached by scrolling;
+    // the area never asks the main window to grow for them.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     setAcceptDrops(true);
 
@@ -120,6 +125,7 @@ QAction* CMainFrame::MakeAction(int id, QObject* owner) {
     a->setData(id);
     a->setStatusTip(prompt.value(0));
     a->setToolTip(prompt.value(1, prompt.value(0)));
+    a->setIcon(CommandIcon(id));  // the same picture in the menus and on the toolbar
     connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return a;
 }
@@ -182,13 +188,12 @@ void CMainFrame::BuildMenus() {
         });
         if (set == 1) {
             QMenu* window = menu(QStringLiteral("窗口(&W)"));
-            add(window, kCmdWindowNew);
+            // No 新建窗口: a second window on one document would need views
+            // that share their form state.
             add(window, kCmdWindowCascade);
             add(window, kCmdWindowTile);
             add(window, kCmdWindowArrange);
-            // A second window on one document would need views that share their
-            // form state; not offered.
-            m_actions[1][kCmdWindowNew]->setEnabled(false);
+            m_windowMenu = window;
         }
         QMenu* help = menu(QStringLiteral("帮助(&H)"));
         add(help, kCmdAbout);
@@ -220,7 +225,6 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* a = MakeAction(id, m_toolBar);
         a->setObjectName(QStringLiteral("tool%1").arg(id));
-        a->setIcon(CommandIcon(id));
         a->setIconText(a->toolTip());
         m_toolBar->addAction(a);
         m_toolActions[id] = a;
@@ -271,6 +275,19 @@ void CMainFrame::BuildAccelerators() {
         connect(a, &QAction::triggered, this, [this, id] { RunAccelerator(id); });
         addAction(a);
     }
+    // The same digits on the main row, for keyboards without a keypad. The
+    // menu texts (Ctrl+0, Alt+3, Ctrl+Alt+2) name these keys as they stand.
+    for (const CommandInfo& c : AllCommands()) {
+        if (c.key.isEmpty() || !(c.key[0].keyboardModifiers() & Qt::KeypadModifier)) continue;
+        const int id = c.id;
+        const QKeyCombination mainRow(c.key[0].keyboardModifiers() & ~Qt::KeypadModifier, c.key[0].key());
+        auto* a = new QAction(this);
+        a->setObjectName(QStringLiteral("accelRow%1").arg(c.id));
+        a->setShortcut(QKeySequence(mainRow));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, id] { RunAccelerator(id); });
+        addAction(a);
+    }
 }
 
 void CMainFrame::RunAccelerator(int id) {
@@ -284,6 +301,101 @@ QAction* CMainFrame::MenuAction(int id) const {
     const auto& set = m_actions[m_docMenuShown ? 1 : 0];
     auto it = set.find(id);
     return it == set.end() ? nullptr : it->second;
+}
+
+void CMainFrame::PlaceChild(QMdiSubWindow* w, QMdiSubWindow* after) {
+    // Below and right of the window that was active, by one title bar, and
+    // always wholly inside the visible area where it fits at all.
+    const int step = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 4;
+    QPoint p = after ? after->pos() + QPoint(step, step) : QPoint(0, 0);
+    // Files named on the command line open before the main window is shown:
+    // they only step off one another.
+    const QSize area = m_mdi->isVisible() ? m_mdi->viewport()->size() : QSize(1 << 20, 1 << 20);
+    if (p.x() + w->width() > area.width()) p.setX(std::max(0, area.width() - w->width()));
+    if (p.y() + w->height() > area.height()) p.setY(std::max(0, area.height() - w->height()));
+    w->move(p);
+}
+
+void CMainFrame::TileChildren() {
+    // The windows keep their size (their forms are fixed): laid side by side
+    // in rows across the visible area, the next row under the tallest.
+    // The active window leads, so that it stays in sight at the top left.
+    const int width = m_mdi->viewport()->width();
+    QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (QMdiSubWindow* active = m_mdi->activeSubWindow(); active && windows.removeAll(active)) windows.prepend(active);
+    int x = 0, y = 0, rowHeight = 0;
+    for (QMdiSubWindow* w : windows) {
+        if (w->isMinimized()) continue;
+        if (x > 0 && x + w->width() > width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        w->move(x, y);
+        x += w->width();
+        rowHeight = std::max(rowHeight, w->height());
+    }
+}
+
+void CMainFrame::CascadeChildren() {
+    // Each window one title bar below and right of the previous one, so that
+    // every title bar shows; starting again at the top left where the next
+    // would leave the visible area sideways or start below its middle (forms
+    // taller than the area are reached by scrolling). The active window ends
+    // on top.
+    QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    if (active && windows.removeAll(active)) windows << active;
+    const QSize area = m_mdi->viewport()->size();
+    QPoint p(0, 0);
+    for (QMdiSubWindow* w : windows) {
+        if (w->isMinimized()) continue;
+        const int step = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 4;
+        if (p != QPoint(0, 0) && (p.x() + w->width() > area.width() || p.y() > area.height() / 2)) p = QPoint(0, 0);
+        w->move(p);
+        w->raise();
+        p += QPoint(step, step);
+    }
+    if (active) m_mdi->setActiveSubWindow(active);
+}
+
+void CMainFrame::UpdateCaption() {
+    // As the framework does: the active document's title, with its marker.
+    CDocumentView* v = ActiveView();
+    QString title = QStringLiteral("Hydrovanta");
+    if (v) title += QStringLiteral(" - [") + v->Title() + (v->ShownModified() ? QStringLiteral(" *") : QString()) + "]";
+    setWindowTitle(title);
+}
+
+void CMainFrame::UpdateWindowList() {
+    if (!m_windowMenu) return;
+    for (QAction* a : m_windowList) {
+        m_windowMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowList.clear();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (windows.isEmpty()) return;
+    m_windowList << m_windowMenu->addSeparator();
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* w = windows[i];
+        auto* v = qobject_cast<CDocumentView*>(w->widget());
+        const QString name = v ? v->Title() + (v->ShownModified() ? QStringLiteral(" *") : QString()) : w->windowTitle();
+        // Windows 1 to 9 by their digit, as the framework lists them.
+        QAction* a = m_windowMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name);
+        a->setObjectName(QStringLiteral("windowList%1").arg(i + 1));
+        a->setCheckable(true);
+        a->setChecked(w == active);
+        a->setStatusTip(QStringLiteral("激活此窗口"));
+        connect(a, &QAction::triggered, this, [this, w] {
+            if (m_mdi->subWindowList().contains(w)) {
+                if (w->isMinimized()) w->showNormal();
+                m_mdi->setActiveSubWindow(w);
+            }
+        });
+        m_windowList << a;
+    }
 }
 
 void CMainFrame::UpdateMenus() {
@@ -312,16 +424,22 @@ void CMainFrame::UpdateMenus() {
     // only a cross-section window has a rating table
     if (auto it = m_actions[1].find(kCmdRatingTable); it != m_actions[1].end())
         it->second->setEnabled(v && v->HasRatingTable());
-    QString title = QStringLiteral("Hydrovanta");
-    if (v && m_mdi->activeSubWindow() && m_mdi->activeSubWindow()->isMaximized()) title += " - [" + v->Title() + "]";
-    setWindowTitle(title);
+    UpdateCaption();
+    UpdateWindowList();
 }
 
 void CMainFrame::AddChild(CDocumentView* view, CChildFrame* frame) {
+    QMdiSubWindow* previous = m_mdi->activeSubWindow();
     frame->SetView(view);
     m_mdi->addSubWindow(frame);
     frame->setFixedSize(frame->sizeHint());
+    PlaceChild(frame, previous);
     frame->show();
+    connect(view, &CDocumentView::titleChanged, this, [this] { UpdateCaption(); UpdateWindowList(); });
+    connect(view, &CDocumentView::modifiedChanged, this, [this] { UpdateCaption(); UpdateWindowList(); });
+    connect(view, &CDocumentView::fileUsed, this,
+            [this](const QString& path) { AddRecentFile(QFileInfo(path).absoluteFilePath()); });
+    view->WatchEdits();
     m_mdi->setActiveSubWindow(frame);
     connect(frame, &QObject::destroyed, this, [this] { QMetaObject::invokeMethod(this, [this] { UpdateMenus(); }, Qt::QueuedConnection); });
     UpdateMenus();
@@ -356,6 +474,8 @@ void CMainFrame::Activate(CDocumentView* view) {
 
 void CMainFrame::OnCommand(int id) {
     CDocumentView* v = ActiveView();
+    // A command may change the document (计算, 清除, 打开): the marker looks again.
+    if (v) v->ScheduleModifiedCheck();
     switch (id) {
     case kCmdNewXtf: m_app->NewDocument(m_app->XtfTemplate()); return;
     case kCmdNewPlf: m_app->NewDocument(m_app->PlfTemplate()); return;
@@ -409,8 +529,8 @@ void CMainFrame::OnCommand(int id) {
             Ui().Message(this, QStringLiteral("无法打开 OryxHelp.chm 文件!"), QString(), UiServices::Icon::Information);
         return;
     }
-    case kCmdWindowCascade: m_mdi->cascadeSubWindows(); return;
-    case kCmdWindowTile: m_mdi->tileSubWindows(); return;
+    case kCmdWindowCascade: CascadeChildren(); return;
+    case kCmdWindowTile: TileChildren(); return;
     case kCmdWindowArrange: ArrangeIcons(); return;
     default: break;
     }

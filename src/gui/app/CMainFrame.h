@@ -65,6 +65,11 @@ private:
     void LoadRecentFiles();
     void SaveRecentFiles() const;
     void ArrangeIcons();
+    void PlaceChild(QMdiSubWindow* w, QMdiSubWindow* after);
+    void TileChildren();
+    void CascadeChildren();
+    void UpdateCaption();
+    void UpdateWindowList();
 
     CHydrovantaApp* m_app;
     QMdiArea* m_mdi;
@@ -72,6 +77,8 @@ private:
     std::map<int, QAction*> m_actions[2];
     QList<QMenu*> m_menus[2];
     QMenu* m_recentMenu[2] = {};
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowList;  // the open windows under 窗口
     bool m_docMenuShown = false;
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_toolActions;

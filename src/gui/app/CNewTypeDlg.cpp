@@ -11,8 +11,11 @@ CNewTypeDlg::CNewTypeDlg(QWidget* parent, const QStringList& names) : QDialog(pa
     setObjectName("CNewTypeDlg");
     setWindowTitle(QStringLiteral("新建"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("新建(&N)"), this));
+    auto* label = new QLabel(QStringLiteral("新建(&N)"), this);
+    layout->addWidget(label);
     m_list = new QListWidget(this);
+    // The label's N is the list's mnemonic (Alt+N), shown underlined.
+    label->setBuddy(m_list);
     m_list->setObjectName("listTypes");
     m_list->addItems(names);
     m_list->setCurrentRow(0);

@@ -1,5 +1,11 @@
 #include "base/CDocumentView.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+
 #include "base/ProgramFolder.h"
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
@@ -22,6 +28,7 @@ bool CDocumentView::SaveCommand(bool alwaysAsk) {
             return false;
         }
         MarkSaved();
+        emit fileUsed(current);
         return true;
     }
     const QString path = Ui().SaveFileName(this, alwaysAsk ? QStringLiteral("另存为") : QStringLiteral("保存"),
@@ -34,6 +41,7 @@ bool CDocumentView::SaveCommand(bool alwaysAsk) {
     }
     AdoptPath(path);
     MarkSaved();
+    emit fileUsed(path);
     return true;
 }
 
@@ -57,6 +65,37 @@ void CDocumentView::ReportCommand(const ReportSetup& setup, const std::function<
         return;
     }
     Ui().ShowReport(this, path);
+}
+
+void CDocumentView::WatchEdits() {
+    const auto check = [this] { ScheduleModifiedCheck(); };
+    for (QLineEdit* e : findChildren<QLineEdit*>()) connect(e, &QLineEdit::textChanged, this, check);
+    for (QComboBox* c : findChildren<QComboBox*>()) connect(c, &QComboBox::currentIndexChanged, this, check);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable()) connect(b, &QAbstractButton::toggled, this, check);
+    for (QTableWidget* t : findChildren<QTableWidget*>()) {
+        connect(t, &QTableWidget::itemChanged, this, check);
+        connect(t->model(), &QAbstractItemModel::rowsInserted, this, check);
+        connect(t->model(), &QAbstractItemModel::rowsRemoved, this, check);
+    }
+    ScheduleModifiedCheck();
+}
+
+void CDocumentView::ScheduleModifiedCheck() {
+    if (!m_modifiedTimer) {
+        m_modifiedTimer = new QTimer(this);
+        m_modifiedTimer->setSingleShot(true);
+        m_modifiedTimer->setInterval(150);
+        connect(m_modifiedTimer, &QTimer::timeout, this, &CDocumentView::CheckModified);
+    }
+    m_modifiedTimer->start();
+}
+
+void CDocumentView::CheckModified() {
+    const bool modified = FormDiffers();
+    if (modified == m_shownModified) return;
+    m_shownModified = modified;
+    emit modifiedChanged(modified);
 }
 
 void CDocumentView::SetTitle(const QString& title) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTimer;
+
 #include "common/Refusal.h"
 
 namespace hv {
@@ -57,8 +59,19 @@ public:
     void SetUntitledName(const QString& name) { m_untitledName = name; }
     QString UntitledName() const { return m_untitledName; }
 
+    // The modified marker of the window: every edit of the form (typing, a
+    // choice, a grid cell) asks, a moment later, whether the form now differs
+    // from the document as last loaded or saved.
+    void WatchEdits();
+    void ScheduleModifiedCheck();
+    bool ShownModified() const { return m_shownModified; }
+
 signals:
     void titleChanged(const QString& title);
+    // The marker changed.
+    void modifiedChanged(bool modified);
+    // The document was saved to, or opened into this window from, path.
+    void fileUsed(const QString& path);
 
 protected:
     // What the 保存 and 另存为 commands of a document type say and offer.
@@ -78,6 +91,8 @@ protected:
     virtual void AdoptPath(const QString& path) = 0;
     // The form as it is now counts as saved.
     virtual void MarkSaved() = 0;
+    // Like IsModified, but leaves a cell being edited open.
+    virtual bool FormDiffers() = 0;
 
     // 保存 (asks for a name only for an untitled document) or 另存为 (always asks).
     bool SaveCommand(bool alwaysAsk);
@@ -96,7 +111,11 @@ protected:
     void ReportCommand(const ReportSetup& setup, const std::function<std::string()>& text);
 
 private:
+    void CheckModified();
+
     QString m_title;
+    QTimer* m_modifiedTimer = nullptr;
+    bool m_shownModified = false;
     QString m_untitledName;
 };
 

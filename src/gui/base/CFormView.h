@@ -49,6 +49,7 @@ public:
         ShowOpenedDocument();
         SetTitle(path);
         MarkSaved();
+        emit fileUsed(path);
     }
 
 protected:
@@ -78,6 +79,12 @@ protected:
         Doc copy = m_doc;
         ViewToDoc(copy);
         m_savedBytes = DocumentBytes(copy);
+        ScheduleModifiedCheck();
+    }
+    bool FormDiffers() override {
+        Doc copy = m_doc;
+        ViewToDoc(copy);
+        return DocumentBytes(copy) != m_savedBytes;
     }
 
     Doc m_doc;

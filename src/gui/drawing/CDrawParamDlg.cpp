@@ -1,6 +1,7 @@
 #include "drawing/CDrawParamDlg.h"
 
 #include <QButtonGroup>
+#include <QStyle>
 
 #include "base/DialogSupport.h"
 #include "base/UiServices.h"
@@ -68,6 +69,11 @@ void CDrawParamDlg::OnScaleMode(int mode) {
     for (QLineEdit* e : {m_ui->editHScale, m_ui->editVScale}) {
         e->setEnabled(mode != kScaleAuto);
         e->setReadOnly(mode != kScaleCustom);
+        // A form's style may grey read-only boxes; it is looked at again so
+        // that an editable box looks editable.
+        e->style()->unpolish(e);
+        e->style()->polish(e);
+        e->update();
     }
     if (mode == kScaleDefault) {
         m_ui->editHScale->setText(kDefaultH);

@@ -1,5 +1,8 @@
 #include "drawing/ExportDrawing.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "base/CDocumentView.h"
 #include "base/ProgramFolder.h"
 #include "base/UiServices.h"
@@ -31,10 +34,18 @@ bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
     if (Ui().RunModal(dialog) != QDialog::Accepted) return false;
 
     const auto* docView = qobject_cast<const CDocumentView*>(view);
-    const QString path = Ui().SaveFileName(view, QStringLiteral("保存澜石水文绘图数据"),
+    QString path = Ui().SaveFileName(view, QStringLiteral("保存澜石水文绘图数据"),
                                            DialogFolder(docView ? docView->DocumentPath() : QString()),
                                            QStringLiteral("澜石水文绘图数据文件|*.datpak|"), QStringLiteral("datpak"));
-    if (!IsDatpakPath(path)) return false;
+    if (path.isEmpty()) return false;
+    // A name typed without the extension gets it; a name that is only the
+    // extension is no name at all.
+    const QFileInfo chosen(path);
+    if (chosen.fileName().compare(QStringLiteral(".datpak"), Qt::CaseInsensitive) == 0) {
+        Ui().Message(view, QStringLiteral("“%1”没有文件名,绘图数据未保存。").arg(chosen.fileName()));
+        return false;
+    }
+    if (!IsDatpakPath(path)) path += QStringLiteral(".datpak");
     RememberDialogFolder(path);
 
     if (const Refusal error = ApplyDrawingParams(record, dialog.Params(), kind)) {
@@ -45,6 +56,8 @@ bool ExportDrawing(QWidget* view, DrawingKind kind, bool computed,
         Ui().Message(view, QStringLiteral("保存文件错误!"), QStringLiteral("错误"));
         return false;
     }
+    Ui().Message(view, QStringLiteral("绘图数据已保存到:\n%1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                 QString(), UiServices::Icon::Information);
     return true;
 }
 

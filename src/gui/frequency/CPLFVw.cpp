@@ -84,6 +84,16 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     ui->gridFloods->horizontalHeader()->setStretchLastSection(true);
     // The year and the discharge are typed, in this order.
     m_cellEditor = new CellEditor(this, ui->gridFloods, {1, 2});
+    // A pasted block longer than the grid raises 实测洪水个数.
+    m_cellEditor->SetGrowRows([this](int rows) {
+        if (rows > kMaxFloods) {
+            Ui().Message(this, QStringLiteral("实测洪水个数最多为%1个!").arg(kMaxFloods));
+            return false;
+        }
+        ui->editFloodCount->setText(QString::number(rows));
+        OnFloodCountChanged(false);
+        return true;
+    });
     // A click on the grid leaves the focus where it was (the open cell editor
     // must keep it), so a count just typed is applied here as its focus loss
     // would, before the click finds its cell.
@@ -341,6 +351,7 @@ void CPLFVw::OnClear() {
     if (!Ui().AskYesNo(this, kClearQuestion)) return;
     m_doc.DeleteContents();
     DocToView();
+    ui->gridFloods->ForgetHiddenRows();
 }
 
 // ---- file commands into this window ----------------------------------------------
@@ -353,6 +364,7 @@ QString CPLFVw::OpenFailureMessage(const LoadResult& r, const QString& path, boo
 
 void CPLFVw::ShowOpenedDocument() {
     DocToView();
+    ui->gridFloods->ForgetHiddenRows();
 }
 
 void CPLFVw::CommitCellEdit() {

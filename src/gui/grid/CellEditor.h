@@ -24,6 +24,10 @@ public:
     // to the clicked cell (which may open the editor there), as when the grid
     // takes the focus; by default such a click only commits and closes.
     void SetClickGoesOn(bool on) { m_clickGoesOn = on; }
+    // How a paste longer than the grid gets its rows: the form raises its
+    // count field to rows (data rows) and sizes the grid. False when the form
+    // refused (it has said why).
+    void SetGrowRows(std::function<bool(int rows)> grow) { m_grow = std::move(grow); }
 
     // Grid click: commits and closes an open editor, or opens it over the current cell.
     void OnGridClick();
@@ -33,6 +37,16 @@ public:
     void EnterKey();
     // Places the editor over the grid's current cell, shows it and selects its text.
     void ShowAtCurrentCell();
+    // Closes the editor and leaves the cell as it was.
+    void Cancel();
+    // Pastes a tab-separated block (rows by line) from the top left of the
+    // selected cells (else from the current cell). A
+    // block that does not fit the editable columns, or holds a cell that is
+    // not a number, is refused with a message and nothing is pasted. True
+    // when pasted.
+    bool PasteBlock(const QString& text);
+    // Empties the selected cells (else the current one) of the editable columns.
+    void ClearSelection();
 
     int EditRow() const { return m_row; }
     int EditCol() const { return m_col; }
@@ -40,16 +54,26 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Editable(int row, int col) const;
+    // The grid's key handling while the editor is closed.
+    bool GridKey(QKeyEvent* key);
+    // The next (forward) or previous editable cell in reading order from
+    // (row, col); false past the last (first) one.
+    bool Step(int& row, int& col, bool forward) const;
+    // Commits and moves the editor to (row, col), scrolled into view.
+    void MoveEditorTo(int row, int col);
+    void Refuse(const QString& text);
     CMSFlexGrid* m_grid;     // cleared when the grid goes
     QObject* m_viewport;
     bool m_eatRelease = false;  // the release of a press that closed the editor
     std::vector<int> m_columns;
     std::function<bool(int, int)> m_filter;
     bool m_clickGoesOn = false;
+    std::function<bool(int)> m_grow;
     int m_row = 0;
     int m_col = 0;
 };

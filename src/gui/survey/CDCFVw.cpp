@@ -68,6 +68,16 @@ CDCFVw::CDCFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CDCFVw) {
     grid->verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("序号")) + 8);
     // Only the requested frequency is typed; the discharge is a result.
     m_cellEditor = new CellEditor(this, grid, {1});
+    // A pasted column longer than the grid raises the frequency count.
+    m_cellEditor->SetGrowRows([this](int rows) {
+        if (rows > kMaxFreqCount) {
+            Ui().Message(this, QStringLiteral("计算频率个数最多为%1个!").arg(kMaxFreqCount));
+            return false;
+        }
+        ui->editFreqCount->setText(QString::number(rows));
+        OnFreqCountChanged();
+        return true;
+    });
     // A click on the grid leaves the focus where it was (the open cell editor
     // must keep it), so a count just typed is applied here as its focus loss
     // would, before the click finds its cell.
@@ -292,6 +302,7 @@ void CDCFVw::OnClear() {
     for (QLineEdit* e : ParameterEdits()) e->clear();
     ui->editFreqCount->setText(QStringLiteral("0"));
     ui->gridFreq->SetRows(1);
+    ui->gridFreq->ForgetHiddenRows();
     update();
     ui->graphCurve->update();
 }
@@ -310,6 +321,7 @@ QString CDCFVw::OpenFailureMessage(const LoadResult& r, const QString& path, boo
 
 void CDCFVw::ShowOpenedDocument() {
     DocToView(true);
+    ui->gridFreq->ForgetHiddenRows();
 }
 
 void CDCFVw::CommitCellEdit() { m_cellEditor->Commit(); }

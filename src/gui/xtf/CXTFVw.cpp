@@ -58,6 +58,12 @@ CXTFVw::CXTFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CXTFVw) {
     grid->setColumnWidth(0, 90);
     grid->setColumnWidth(1, 90);
     m_cellEditor = new CellEditor(this, grid, {1, 2});
+    // A pasted block longer than the grid raises 断面点数.
+    m_cellEditor->SetGrowRows([this](int rows) {
+        ui->editSectionPoints->setText(QString::number(rows));
+        OnSectionPointsChanged();
+        return true;
+    });
 
     ui->editSectionPoints->installEventFilter(this);
 
@@ -350,6 +356,7 @@ void CXTFVw::OnClear() {
     d.m_bComputed = 0;
     ClearResults();
     DocToView();
+    ui->gridPoints->ForgetHiddenRows();
 }
 
 // ---- file commands into this window -----------------------------------------
@@ -369,6 +376,7 @@ void CXTFVw::ShowOpenedDocument() {
     m_doc.m_bComputed = 0;
     ClearResults();
     DocToView();
+    ui->gridPoints->ForgetHiddenRows();
 }
 
 void CXTFVw::CommitCellEdit() { m_cellEditor->Commit(); }
