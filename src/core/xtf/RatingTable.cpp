@@ -139,6 +139,7 @@ RatingTable ComputeRatingTable(const CXTFDoc& doc, double from, double to, doubl
     const CrossSectionRun split = SplitSection(doc, s);
     if (!split.ok) return Refuse(split.message);
     if (std::string problem = FlowInputsProblem(doc); !problem.empty()) return Refuse(problem);
+    const double rough[3] = {doc.m_dRoughLeft, doc.m_dRoughChannel, doc.m_dRoughRight};
     if (!(doc.m_dHorizontalStep > 0.0)) return Refuse("水平步距应大于零!");
     if (!(from >= s.zmin && to <= s.zmax)) return Refuse(Format("设计水位应在[%.3f,%.3f]范围内!", s.zmin, s.zmax));
 
