@@ -46,6 +46,10 @@ bool NeedsDocument(int id) {
     case kCmdReport:
     case kCmdClear:
     case kCmdExportDwg:
+    case kCmdCopyFigure:
+    case kCmdExportFigure:
+    case kCmdFilePrint:
+    case kCmdFilePrintPreview:
     case kCmdHelpContents:
     case kCmdWindowCascade:
     case kCmdWindowTile:
@@ -145,6 +149,10 @@ void CMainFrame::BuildMenus() {
             add(file, kCmdFileClose);
             add(file, kCmdFileSave);
             add(file, kCmdFileSaveAs);
+            file->addSeparator();
+            add(file, kCmdExportFigure);
+            add(file, kCmdFilePrint);
+            add(file, kCmdFilePrintPreview);
         } else {
             add(file, kCmdFileOpen);
         }
@@ -156,6 +164,8 @@ void CMainFrame::BuildMenus() {
         if (set == 1) {
             QMenu* edit = menu(QStringLiteral("编辑(&E)"));
             for (int id : kDocCommands) add(edit, id);
+            edit->addSeparator();
+            add(edit, kCmdCopyFigure);
             QMenu* query = menu(QStringLiteral("查询(&Q)"));
             for (int id : QueryCommands()) add(query, id);
             QMenu* tools = menu(QStringLiteral("工具(&T)"));
@@ -390,6 +400,10 @@ void CMainFrame::OnCommand(int id) {
     case kCmdReport: if (v) v->OnReport(); return;
     case kCmdClear: if (v) v->OnClear(); return;
     case kCmdExportDwg: if (v) v->OnExportDwg(); return;
+    case kCmdCopyFigure: if (v) v->OnCopyFigure(); return;
+    case kCmdExportFigure: if (v) v->OnExportFigure(); return;
+    case kCmdFilePrint: if (v) v->OnPrint(); return;
+    case kCmdFilePrintPreview: if (v) v->OnPrintPreview(); return;
     case kCmdAbout: {
         CAboutDlg about(this);
         Ui().RunModal(about);

@@ -1,5 +1,9 @@
 #include "base/CDocumentView.h"
 
+#include <QFileInfo>
+
+#include "base/GraphFrame.h"
+#include "base/PrintPages.h"
 #include "base/ProgramFolder.h"
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
@@ -58,6 +62,29 @@ void CDocumentView::ReportCommand(const ReportSetup& setup, const std::function<
     }
     Ui().ShowReport(this, path);
 }
+
+void CDocumentView::OnCopyFigure() {
+    Figure f;
+    CopyFigure(this, DocumentFigure(f) ? &f : nullptr);
+}
+
+void CDocumentView::OnExportFigure() {
+    Figure f;
+    ExportFigure(this, DocumentFigure(f) ? &f : nullptr);
+}
+
+void CDocumentView::PrintReportCommand(const ReportSetup& setup, const std::function<std::string()>& text,
+                                       bool preview) {
+    if (!setup.computed) {
+        Ui().Message(this, setup.notComputed);
+        return;
+    }
+    Figure f;
+    const bool drawn = DocumentFigure(f);
+    PrintReport(this, Title(), QString::fromStdString(text()), drawn ? &f : nullptr, preview);
+}
+
+QString CDocumentView::FigureName() const { return QFileInfo(Title()).fileName(); }
 
 void CDocumentView::SetTitle(const QString& title) {
     m_title = title;

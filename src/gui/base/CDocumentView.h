@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "common/Refusal.h"
+#include "figures/Figure.h"
 
 namespace hv {
 
@@ -40,6 +41,15 @@ public:
     virtual void OnReport() = 0;
     virtual void OnClear() = 0;
     virtual void OnExportDwg() = 0;
+    // The graph onto the clipboard, into a file, and the report with its
+    // graph onto paper (文件 and 编辑 menus).
+    void OnCopyFigure();
+    void OnExportFigure();
+    void OnPrint() { PrintCommand(false); }
+    void OnPrintPreview() { PrintCommand(true); }
+    // The figure the graph area shows, with its title line; false when there
+    // is nothing to draw.
+    virtual bool DocumentFigure(Figure& f) = 0;
     // File commands into this window.
     virtual void OnFileOpen() = 0;
     void OnFileSave() { SaveCommand(false); }
@@ -52,6 +62,8 @@ public:
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
     void SetUntitledName(const QString& name) { m_untitledName = name; }
+    // The document's name on its figure's title line: the file name, or the untitled name.
+    QString FigureName() const;
     QString UntitledName() const { return m_untitledName; }
 
 signals:
@@ -91,6 +103,9 @@ protected:
     // and rename) and shows it in the report window. text() is called once
     // the path is chosen.
     void ReportCommand(const ReportSetup& setup, const std::function<std::string()>& text);
+    // The printed report: the same text and the document's figure.
+    virtual void PrintCommand(bool preview) = 0;
+    void PrintReportCommand(const ReportSetup& setup, const std::function<std::string()>& text, bool preview);
 
 private:
     QString m_title;

@@ -19,6 +19,7 @@
 #include "drawing/DrawingFill.h"
 #include "drawing/ExportDrawing.h"
 #include "frequency/PlfComputation.h"
+#include "figures/FigureDocuments.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
 #include "grid/CMSFlexGrid.h"
@@ -94,13 +95,9 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     }
     for (QLineEdit* e : ResultEdits()) e->setFocusPolicy(Qt::ClickFocus);
 
-    ui->graphCurves->SetSource([this](PlfCurves& c) {
+    ui->graphCurves->SetFigureSource([this](Figure& f) {
         if (!m_doc.m_bComputed) return false;
-        c.designFreq = m_doc.m_aDesignFreq;
-        c.theoryFlows = m_doc.m_aTheoryFlows;
-        c.fitFlows = m_doc.m_aFitFlows;
-        c.empiricalFreq = m_doc.m_aEmpiricalFreq;
-        c.sortedFlows = m_doc.m_aSortedFlows;
+        f = FrequencyFigure(m_doc, FigureName());
         return true;
     });
 
@@ -245,11 +242,24 @@ void CPLFVw::OnExportDwg() {
     ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillPlfDrawing(d, m_doc); });
 }
 
+CDocumentView::ReportSetup CPLFVw::ReportSetupNow() const {
+    return {m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
+            QStringLiteral("无法打开指定文件输出!")};
+}
+
 void CPLFVw::OnReport() {
     m_cellEditor->Commit();
-    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
-                            QStringLiteral("无法打开指定文件输出!")};
-    ReportCommand(setup, [this] { return PlfReportText(m_doc, ReportDate()); });
+    ReportCommand(ReportSetupNow(), [this] { return PlfReportText(m_doc, ReportDate()); });
+}
+
+void CPLFVw::PrintCommand(bool preview) {
+    m_cellEditor->Commit();
+    PrintReportCommand(ReportSetupNow(), [this] { return PlfReportText(m_doc, ReportDate()); }, preview);
+}
+
+bool CPLFVw::DocumentFigure(Figure& f) {
+    m_cellEditor->Commit();
+    return ui->graphCurves->CurrentFigure(f);
 }
 
 void CPLFVw::OnClear() {

@@ -31,6 +31,7 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    bool DocumentFigure(Figure& f) override;
 
     Ui::CPLFVw* Form() const { return ui.get(); }
 
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ReportSetup ReportSetupNow() const;
+    void PrintCommand(bool preview) override;
     void ViewToDoc(CPLFDoc& d) const override;
     void CommitCellEdit() override;
     void ShowOpenedDocument() override;

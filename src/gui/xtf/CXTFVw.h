@@ -30,6 +30,7 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    bool DocumentFigure(Figure& f) override;
 
     bool ResultShown() const { return m_bResultShown; }
     double ResultStage() const { return m_dResultStage; }
@@ -52,6 +53,9 @@ private:
     void OnSectionPointsChanged();
     void UpdateDrawingControls();
     bool FillDrawing(SectionDrawing& d);
+    ReportSetup ReportSetupNow() const;
+    std::string ReportTextNow();
+    void PrintCommand(bool preview) override;
     SaveSetup FileSetup() const override;
     QList<QLineEdit*> ResultBoxes() const;
 
