@@ -89,6 +89,12 @@ void DrawSurveyPlot(QPainter& p, const QRect& client, const DcfCurve& c, FigureL
 // Fonts are sized from the rectangle, so a large export reads as the form does.
 FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool withTitle);
 
+// The whole figure with its title line for files, the clipboard and paper:
+// laid out as on a form of about 440 pixels and enlarged to fill rect, so that
+// lines, markers and text keep their proportions at any size. The layout is in
+// the coordinates of rect.
+FigureLayout PaintFigureScaled(QPainter& p, const QRect& rect, const Figure& f);
+
 // Legend texts of the frequency graph.
 inline constexpr const char* kEmpiricalLegend = "经验频率-流量曲线";
 inline constexpr const char* kTheoryLegend = "理论频率-流量曲线";

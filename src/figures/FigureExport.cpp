@@ -38,7 +38,7 @@ QString WriteFigure(const Figure& f, const QString& path, QSize size) {
         if (image.isNull()) return QStringLiteral("内存不足");
         {
             QPainter p(&image);
-            PaintFigure(p, rect, f, true);
+            PaintFigureScaled(p, rect, f);
         }
         painted = image.save(&file, "PNG");
         break;
@@ -54,7 +54,7 @@ QString WriteFigure(const Figure& f, const QString& path, QSize size) {
         QPainter p;
         painted = p.begin(&svg);
         if (painted) {
-            PaintFigure(p, rect, f, true);
+            PaintFigureScaled(p, rect, f);
             painted = p.end();
         }
         break;
@@ -69,7 +69,7 @@ QString WriteFigure(const Figure& f, const QString& path, QSize size) {
         QPainter p;
         painted = p.begin(&pdf);
         if (painted) {
-            PaintFigure(p, QRect(0, 0, pdf.width(), pdf.height()), f, true);
+            PaintFigureScaled(p, QRect(0, 0, pdf.width(), pdf.height()), f);
             painted = p.end();
         }
         break;
@@ -132,7 +132,7 @@ int PaintReportPages(QPagedPaintDevice& device, const QString& reportText, const
         p.save();
         p.translate(0, y);
         p.scale(scale, scale);
-        PaintFigure(p, QRect(0, 0, static_cast<int>(figW / scale), static_cast<int>(figH / scale)), *figure, true);
+        PaintFigureScaled(p, QRect(0, 0, static_cast<int>(figW / scale), static_cast<int>(figH / scale)), *figure);
         p.restore();
     }
     p.end();

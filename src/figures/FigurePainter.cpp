@@ -26,6 +26,8 @@ Style StyleOf(FigureKind kind) {
     return {Qt::black, QColor(220, 220, 220), kGridGrey};
 }
 
+constexpr double kFormSide = 440;  // the shorter side a figure is laid out at
+
 AxisMap MapOf(const Figure& f, const QRect& inner) {
     switch (f.kind) {
     case FigureKind::Section: return figure_detail::SectionMap(inner, f.section);
@@ -132,14 +134,19 @@ FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool w
         p.setPen(QPen(style.axis, 1));
         p.drawLine(QLineF(plot.left(), plot.bottom(), plot.right(), plot.bottom()));
         p.drawLine(QLineF(plot.left(), plot.top(), plot.left(), plot.bottom()));
+        // The section's grid runs 15 pixels below its data, as on the form:
+        // the station labels go under the grid's edge.
+        const double labelTop = f.kind == FigureKind::Section && f.section.drawGrid
+                                    ? std::max(plot.bottom() + kTick + 2, axes.inner.bottom() - 3.0)
+                                    : plot.bottom() + kTick + 2;
         for (const auto& t : axes.x) {
             const double x = axes.map.probability ? plot.left() + t.position : axes.map.X(t.value);
             if (!std::isfinite(x)) continue;
             p.setPen(QPen(style.axis, 1));
-            p.drawLine(QLineF(x, plot.bottom(), x, plot.bottom() + kTick));
+            p.drawLine(QLineF(x, plot.bottom(), x, labelTop - 2));
             const QString text = QString::fromStdString(t.label);
             const double w = fm.horizontalAdvance(text);
-            const QRectF r(x - w / 2, plot.bottom() + kTick + 2, w, lineH);
+            const QRectF r(x - w / 2, labelTop, w, lineH);
             p.setPen(style.ink);
             p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
             layout.xLabels.push_back({text, r});
@@ -158,7 +165,7 @@ FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool w
         }
         // Axis titles: under the tick labels, and turned along the left edge.
         p.setPen(style.ink);
-        p.drawText(QRectF(plot.left(), plot.bottom() + kTick + 2 + lineH + 2, plot.width(), lineH),
+        p.drawText(QRectF(plot.left(), labelTop + lineH + 2, plot.width(), lineH),
                    Qt::AlignCenter | Qt::TextSingleLine, xTitle);
         p.save();
         p.translate(area.left() + 2, plot.center().y());
@@ -188,6 +195,28 @@ FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool w
     }
     p.restore();
     return layout;
+}
+
+FigureLayout PaintFigureScaled(QPainter& p, const QRect& rect, const Figure& f) {
+    const double k = std::max(1.0, std::min(rect.width(), rect.height()) / kFormSide);
+    const QRect logical(0, 0, static_cast<int>(rect.width() / k), static_cast<int>(rect.height() / k));
+    p.save();
+    p.fillRect(rect, StyleOf(f.kind).background);
+    p.translate(rect.topLeft());
+    p.scale(k, k);
+    FigureLayout l = PaintFigure(p, logical, f, true);
+    p.restore();
+    const QTransform t = QTransform::fromTranslate(rect.left(), rect.top()).scale(k, k);
+    auto map = [&](QRectF& r) {
+        if (!r.isNull()) r = t.mapRect(r);
+    };
+    map(l.plot);
+    map(l.legend);
+    map(l.titleLine);
+    for (auto& x : l.xLabels) map(x.rect);
+    for (auto& y : l.yLabels) map(y.rect);
+    for (auto& m : l.markers) m = t.map(m);
+    return l;
 }
 
 }  // namespace hv

@@ -77,7 +77,7 @@ void CopyFigure(QWidget* parent, const Figure* f) {
     QImage image(g_lastSize, QImage::Format_RGB32);
     {
         QPainter p(&image);
-        PaintFigure(p, image.rect(), *f, true);
+        PaintFigureScaled(p, image.rect(), *f);
     }
     QGuiApplication::clipboard()->setImage(image);
 }
