@@ -178,14 +178,19 @@ void DrawSectionPlot(QPainter& p, const QRect& frame, const SectionDrawing& d, F
         }
     }
 
+    // The channel in green, the floodplains in pink over it. The green stops
+    // where the pink begins, so that smoothing renderers (SVG, PDF) do not
+    // mix the two colours along the banks.
     QPolygon section;
     for (std::size_t i = 0; i < n; ++i) section << map(d.xs[i], d.ys[i]);
-    p.setPen(QPen(kChannelGreen, 1));
-    p.drawPolyline(section);
-    p.setPen(QPen(kFloodplainPink, 1));
     const int left = std::clamp(d.leftPoints, 0, static_cast<int>(n));
-    if (left >= 2) p.drawPolyline(section.data(), left);
     const int right = std::clamp(d.rightPoints, 0, static_cast<int>(n));
+    const int greenFrom = left >= 2 ? left - 1 : 0;
+    const int greenTo = right >= 2 ? static_cast<int>(n) - right : static_cast<int>(n) - 1;
+    p.setPen(QPen(kChannelGreen, 1));
+    if (greenTo > greenFrom) p.drawPolyline(section.data() + greenFrom, greenTo - greenFrom + 1);
+    p.setPen(QPen(kFloodplainPink, 1));
+    if (left >= 2) p.drawPolyline(section.data(), left);
     if (right >= 2) p.drawPolyline(section.data() + (n - right), right);
 
     if (d.resultShown && std::isfinite(d.resultStage)) {

@@ -22,6 +22,7 @@ void PrintReport(QWidget* parent, const QString& docName, const QString& reportT
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("打印预览 - %1").arg(docName));
+        dialog.resize(860, 960);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
         Ui().RunModal(dialog);
         return;
