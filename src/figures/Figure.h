@@ -84,6 +84,10 @@ void DrawSectionPlot(QPainter& p, const QRect& frame, const SectionDrawing& d, F
 void DrawFrequencyPlot(QPainter& p, const QRect& client, const PlfCurves& c, FigureLayout* layout = nullptr);
 void DrawSurveyPlot(QPainter& p, const QRect& client, const DcfCurve& c, FigureLayout* layout = nullptr);
 
+// Whether the figure has data to plot (a section with width and height, a
+// computed curve).
+bool FigureHasData(const Figure& f);
+
 // The whole figure in rect: background, title line (when withTitle and the
 // figure has one), tick values and axis titles, legend and the data area.
 // Fonts are sized from the rectangle, so a large export reads as the form does.

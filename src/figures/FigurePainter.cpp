@@ -197,6 +197,8 @@ FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool w
     return layout;
 }
 
+bool FigureHasData(const Figure& f) { return MapOf(f, QRect(0, 0, 1000, 1000)).ok; }
+
 FigureLayout PaintFigureScaled(QPainter& p, const QRect& rect, const Figure& f) {
     const double k = std::max(1.0, std::min(rect.width(), rect.height()) / kFormSide);
     const QRect logical(0, 0, static_cast<int>(rect.width() / k), static_cast<int>(rect.height() / k));

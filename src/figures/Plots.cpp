@@ -100,7 +100,7 @@ AxisMap FrequencyMap(const QRect& client, const PlfCurves& c) {
     // Two flat curves at one discharge (both skews negative, so every Φ is 0)
     // have no range: they are drawn across the middle.
     const double range = qMax - qMin;
-    m.ok = true;
+    m.ok = !c.designFreq.empty();
     m.yBase = m.plot.bottom();
     if (std::isfinite(range) && range > 0.0) {
         m.yMin = qMin;

@@ -356,6 +356,25 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("none.png")));
     }
 
+    // A section with no height (a flat bed) has nothing to plot: said, not exported.
+    void flatSectionIsNotExported() {
+        CXTFDoc d;
+        d.m_nCoordinateMode = 1;
+        d.m_nSectionPoints = 3;
+        d.m_aStations = {0, 5, 10};
+        d.m_aElevations = {2, 2, 2};
+        const Figure flat = SectionFigure(d, "flat.xtf");
+        QVERIFY(!FigureHasData(flat));
+        QVERIFY(FigureHasData(SectionFigure(Section(), "a.xtf")));
+        QVERIFY(!FigureHasData(FrequencyFigure(CPLFDoc{}, "empty.plf")));
+        ScriptedUi ui;
+        ui.saveNames = {dir.filePath("flat.png")};
+        ExportFigure(nullptr, &flat);
+        QCOMPARE(ui.messageTexts(), QStringList{QString::fromUtf8(kNoFigureMessage)});
+        QVERIFY(ui.modalTitles.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("flat.png")));
+    }
+
     // The report window prints its text.
     void reportWindowPrints() {
         ScriptedUi ui;

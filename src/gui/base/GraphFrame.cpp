@@ -70,7 +70,7 @@ void GraphFrame::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CopyFigure(QWidget* parent, const Figure* f) {
-    if (!f) {
+    if (!f || !FigureHasData(*f)) {
         Ui().Message(parent, QString::fromUtf8(kNoFigureMessage));
         return;
     }
@@ -83,7 +83,7 @@ void CopyFigure(QWidget* parent, const Figure* f) {
 }
 
 void ExportFigure(QWidget* parent, const Figure* f) {
-    if (!f) {
+    if (!f || !FigureHasData(*f)) {
         Ui().Message(parent, QString::fromUtf8(kNoFigureMessage));
         return;
     }
