@@ -62,7 +62,8 @@ FigureLayout PaintFigure(QPainter& p, const QRect& rect, const Figure& f, bool w
     p.fillRect(rect, style.background);
 
     QFont font = p.font();
-    font.setPixelSize(std::clamp(static_cast<int>(std::lround(std::min(rect.width(), rect.height()) / 40.0)), 11, 22));
+    // The forms' size of text; larger figures are enlarged as a whole (PaintFigureScaled).
+    font.setPixelSize(std::clamp(static_cast<int>(std::lround(std::min(rect.width(), rect.height()) / 40.0)), 11, 13));
     p.setFont(font);
     const QFontMetricsF fm(font);
     const double lineH = fm.height();
