@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include "base/UiServices.h"
 #include "figures/FigureExport.h"
@@ -22,7 +23,9 @@ void PrintReport(QWidget* parent, const QString& docName, const QString& reportT
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("打印预览 - %1").arg(docName));
-        dialog.resize(860, 960);
+        QSize size(860, 960);
+        if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+        dialog.resize(size);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
         Ui().RunModal(dialog);
         return;
