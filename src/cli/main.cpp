@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Cli.h"
+#include "CliPlot.h"
 #include "common/FileIo.h"
 #include "common/Report.h"
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     compute->add_option("--vscale", co.vscale, "垂直比例");
     compute->add_option("--date", co.date, "计算书中的日期文字(代替今天)");
     compute->add_flag("--json", co.json, "以JSON输出");
+    PlotOptions plot;
+    compute->add_option("--plot", plot.out, "写图形到此文件(.png/.svg/.pdf)");
+    compute->add_option("--plot-size", plot.size, "图形尺寸 宽x高 (像素, 默认 1200x800)");
 
     std::string calcTool;
     std::vector<std::string> calcArgs;
@@ -140,8 +144,8 @@ int main(int argc, char** argv) {
     if (*compute) {
         if (!summaryOut.empty()) {
             if (!co.report.empty() || !co.datpak.empty() || !co.titles.empty() || co.scaleMode != -1 || co.hscale ||
-                co.vscale || co.date || co.json) {
-                Err("--summary 不能与 --report, --datpak, --title, --scale-mode, --hscale, --vscale, --date, --json 一起使用");
+                co.vscale || co.date || co.json || !plot.out.empty()) {
+                Err("--summary 不能与 --report, --datpak, --title, --scale-mode, --hscale, --vscale, --date, --json, --plot 一起使用");
                 return kBadInput;
             }
             return ComputeSummary(computeFiles, summaryOut);
@@ -151,14 +155,19 @@ int main(int argc, char** argv) {
             return kBadInput;
         }
         co.file = computeFiles.front();
+        if (!plot.out.empty() && !CheckPlotOptions(plot)) return kBadInput;
+        int status = kBadInput;
         switch (KindOfPath(co.file)) {
-        case DocKind::Xtf: return ComputeXtf(co);
-        case DocKind::Plf: return ComputePlf(co);
-        case DocKind::Dcf: return ComputeDcf(co);
-        case DocKind::None: break;
+        case DocKind::Xtf: status = ComputeXtf(co); break;
+        case DocKind::Plf: status = ComputePlf(co); break;
+        case DocKind::Dcf: status = ComputeDcf(co); break;
+        case DocKind::None:
+            Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + co.file);
+            return kBadInput;
         }
-        Err("无法识别的文档类型(应为 .xtf, .plf 或 .dcf): " + co.file);
-        return kBadInput;
+        // The figure after the results, from the same file computed again.
+        if (status == kOk && !plot.out.empty()) return WritePlot(co.file, plot);
+        return status;
     }
     if (*fit) return FitPlf(fo);
     if (*calc) return Calc(calcTool, calcArgs, calcJson, calcHelp);

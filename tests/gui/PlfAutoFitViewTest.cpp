@@ -70,7 +70,7 @@ class PlfAutoFitViewTest : public QObject {
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) == PlfCurveGraph::kExtraordinaryColour) ++n;
+                if (img.pixel(x, y) == figure_colours::kExtraordinaryMagenta.rgb()) ++n;
         return n;
     }
 

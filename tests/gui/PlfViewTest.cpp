@@ -362,14 +362,15 @@ private slots:
     }
 
     // The discharge scale is set by the two curves: a measured flood below
-    // them is drawn below the plot rectangle.
+    // them is drawn below the plot rectangle (its marker, 5 pixels below the
+    // bottom edge, still inside the image).
     void graphScaleIsSetByTheCurves() {
         PlfCurves c;
         c.designFreq = {1, 50, 99};
         c.theoryFlows = {300, 200, 100};
         c.fitFlows = {280, 200, 120};
         c.empiricalFreq = {5, 99};
-        c.sortedFlows = {250, 40};
+        c.sortedFlows = {250, 95};
         QImage img(754, 220, QImage::Format_RGB32);
         img.fill(Qt::black);
         {

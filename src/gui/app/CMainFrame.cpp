@@ -48,6 +48,10 @@ bool NeedsDocument(int id) {
     case kCmdClear:
     case kCmdExportDwg:
     case kCmdRatingTable:
+    case kCmdCopyFigure:
+    case kCmdExportFigure:
+    case kCmdFilePrint:
+    case kCmdFilePrintPreview:
     case kCmdHelpContents:
     case kCmdWindowCascade:
     case kCmdWindowTile:
@@ -152,6 +156,10 @@ void CMainFrame::BuildMenus() {
             add(file, kCmdFileClose);
             add(file, kCmdFileSave);
             add(file, kCmdFileSaveAs);
+            file->addSeparator();
+            add(file, kCmdExportFigure);
+            add(file, kCmdFilePrint);
+            add(file, kCmdFilePrintPreview);
         } else {
             add(file, kCmdFileOpen);
         }
@@ -164,6 +172,8 @@ void CMainFrame::BuildMenus() {
             QMenu* edit = menu(QStringLiteral("编辑(&E)"));
             for (int id : kDocCommands) add(edit, id);
             add(edit, kCmdRatingTable);
+            edit->addSeparator();
+            add(edit, kCmdCopyFigure);
             QMenu* query = menu(QStringLiteral("查询(&Q)"));
             for (int id : QueryCommands()) add(query, id);
             QMenu* tools = menu(QStringLiteral("工具(&T)"));
@@ -516,6 +526,10 @@ void CMainFrame::OnCommand(int id) {
     case kCmdClear: if (v) v->OnClear(); return;
     case kCmdExportDwg: if (v) v->OnExportDwg(); return;
     case kCmdRatingTable: if (v) v->OnRatingTable(); return;
+    case kCmdCopyFigure: if (v) v->OnCopyFigure(); return;
+    case kCmdExportFigure: if (v) v->OnExportFigure(); return;
+    case kCmdFilePrint: if (v) v->OnPrint(); return;
+    case kCmdFilePrintPreview: if (v) v->OnPrintPreview(); return;
     case kCmdAbout: {
         CAboutDlg about(this);
         Ui().RunModal(about);

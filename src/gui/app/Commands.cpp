@@ -58,6 +58,10 @@ const std::vector<CommandInfo>& AllCommands() {
         {kCmdWindowCascade, "层叠(&C)", {}, "以重叠方式排列窗口\n层叠窗口"},
         {kCmdWindowTile, "平铺(&T)", {}, "以不重叠方式排列窗口\n平铺窗口"},
         {kCmdWindowArrange, "排列图标(&A)", {}, "在窗口底部排列图标\n排列图标"},
+        {kCmdCopyFigure, "复制图形", {}, "将当前项目的图形复制到剪贴板\n复制图形"},
+        {kCmdExportFigure, "导出图形...", {}, "将当前项目的图形导出为PNG、SVG或PDF文件\n导出图形"},
+        {kCmdFilePrint, "打印(&P)...\tCtrl+P", Key(Ctrl, Qt::Key_P), "打印当前项目的计算书和图形\n打印"},
+        {kCmdFilePrintPreview, "打印预览(&V)", {}, "显示打印后的页面\n打印预览"},
     };
     return table;
 }

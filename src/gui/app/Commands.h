@@ -47,6 +47,11 @@ enum CommandId : int {
     kCmdWindowArrange = 57649,
     kCmdWindowCascade = 57650,
     kCmdWindowTile = 57651,
+    // graphs and printing
+    kCmdCopyFigure = 57634,
+    kCmdExportFigure = 32820,
+    kCmdFilePrint = 57607,
+    kCmdFilePrintPreview = 57609,
 };
 
 // One entry of the command table: menu text, accelerator, tool tip and status prompt.

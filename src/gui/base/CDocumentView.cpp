@@ -6,6 +6,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <QFileInfo>
+
+#include "base/GraphFrame.h"
+#include "base/PrintPages.h"
 #include "base/ProgramFolder.h"
 #include "base/ToolRegistry.h"
 #include "base/UiServices.h"
@@ -97,6 +101,28 @@ void CDocumentView::CheckModified() {
     m_shownModified = modified;
     emit modifiedChanged(modified);
 }
+void CDocumentView::OnCopyFigure() {
+    Figure f;
+    CopyFigure(this, DocumentFigure(f) ? &f : nullptr);
+}
+
+void CDocumentView::OnExportFigure() {
+    Figure f;
+    ExportFigure(this, DocumentFigure(f) ? &f : nullptr);
+}
+
+void CDocumentView::PrintReportCommand(const ReportSetup& setup, const std::function<std::string()>& text,
+                                       bool preview) {
+    if (!setup.computed) {
+        Ui().Message(this, setup.notComputed);
+        return;
+    }
+    Figure f;
+    const bool drawn = DocumentFigure(f);
+    PrintReport(this, Title(), QString::fromStdString(text()), drawn ? &f : nullptr, preview);
+}
+
+QString CDocumentView::FigureName() const { return QFileInfo(Title()).fileName(); }
 
 void CDocumentView::SetTitle(const QString& title) {
     m_title = title;

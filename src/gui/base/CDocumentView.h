@@ -11,6 +11,7 @@
 class QTimer;
 
 #include "common/Refusal.h"
+#include "figures/Figure.h"
 
 namespace hv {
 
@@ -45,6 +46,15 @@ public:
     // 水位流量关系 (cross-section windows only; the entry is disabled elsewhere).
     virtual bool HasRatingTable() const { return false; }
     virtual void OnRatingTable() {}
+    // The graph onto the clipboard, into a file, and the report with its
+    // graph onto paper (文件 and 编辑 menus).
+    void OnCopyFigure();
+    void OnExportFigure();
+    void OnPrint() { PrintCommand(false); }
+    void OnPrintPreview() { PrintCommand(true); }
+    // The figure the graph area shows, with its title line; false when there
+    // is nothing to draw.
+    virtual bool DocumentFigure(Figure& f) = 0;
     // File commands into this window.
     virtual void OnFileOpen() = 0;
     void OnFileSave() { SaveCommand(false); }
@@ -57,6 +67,8 @@ public:
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
     void SetUntitledName(const QString& name) { m_untitledName = name; }
+    // The document's name on its figure's title line: the file name, or the untitled name.
+    QString FigureName() const;
     QString UntitledName() const { return m_untitledName; }
 
     // The modified marker of the window: every edit of the form (typing, a
@@ -109,6 +121,9 @@ protected:
     // and rename) and shows it in the report window. text() is called once
     // the path is chosen.
     void ReportCommand(const ReportSetup& setup, const std::function<std::string()>& text);
+    // The printed report: the same text and the document's figure.
+    virtual void PrintCommand(bool preview) = 0;
+    void PrintReportCommand(const ReportSetup& setup, const std::function<std::string()>& text, bool preview);
 
 private:
     void CheckModified();

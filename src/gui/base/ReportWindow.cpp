@@ -2,7 +2,10 @@
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include "base/PrintPages.h"
 
 #include "common/FileIo.h"
 #include "common/Gbk.h"
@@ -22,6 +25,17 @@ ReportWindow::ReportWindow(QWidget* parent, const QString& path) : QWidget(paren
     m_edit->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(' ') * 8);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The report on paper, as the document window prints it (without its graph).
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("reportToolBar");
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* print = bar->addAction(QStringLiteral("打印..."), this,
+                                    [this] { PrintReport(this, windowTitle(), text(), nullptr, false); });
+    print->setObjectName("actionPrint");
+    print->setShortcut(QKeySequence::Print);
+    bar->addAction(QStringLiteral("打印预览"), this, [this] { PrintReport(this, windowTitle(), text(), nullptr, true); })
+        ->setObjectName("actionPrintPreview");
+    layout->addWidget(bar);
     layout->addWidget(m_edit);
 
     const Checked<std::string> read = ReadFileBytes(path.toStdString());

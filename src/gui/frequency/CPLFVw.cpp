@@ -22,6 +22,7 @@
 #include "frequency/PlfAutoFit.h"
 #include "frequency/PlfComputation.h"
 #include "frequency/PlfExtraordinary.h"
+#include "figures/FigureDocuments.h"
 #include "frequency/PlfCurveGraph.h"
 #include "frequency/PlfReport.h"
 #include "grid/CMSFlexGrid.h"
@@ -107,13 +108,9 @@ CPLFVw::CPLFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CPLFVw) {
     }
     for (QLineEdit* e : ResultEdits()) e->setFocusPolicy(Qt::ClickFocus);
 
-    ui->graphCurves->SetSource([this](PlfCurves& c) {
+    ui->graphCurves->SetFigureSource([this](Figure& f) {
         if (!m_doc.m_bComputed) return false;
-        c.designFreq = m_doc.m_aDesignFreq;
-        c.theoryFlows = m_doc.m_aTheoryFlows;
-        c.fitFlows = m_doc.m_aFitFlows;
-        c.empiricalFreq = m_doc.m_aEmpiricalFreq;
-        c.sortedFlows = m_doc.m_aSortedFlows;
+        f = FrequencyFigure(m_doc, FigureName());
         return true;
     });
 
@@ -212,16 +209,7 @@ void CPLFVw::DocToView() {
 
 void CPLFVw::FillResults() {
     const CPLFDoc& d = m_doc;
-    // The extraordinary floods on the graph, at their frequencies.
-    std::vector<double> extraFreq, extraFlows;
-    if (d.m_bComputed && PlfHasExtraordinary(d)) {
-        const PlfExtraordinary e = AnalyseExtraordinary(d);
-        if (e.ok()) {
-            extraFreq = e.freq;
-            extraFlows = e.flows;
-        }
-    }
-    ui->graphCurves->SetExtraordinaryPoints(std::move(extraFreq), std::move(extraFlows));
+    ui->graphCurves->update();  // the extraordinary floods are drawn from the document
     if (!d.m_bComputed) {
         for (QLineEdit* e : ResultEdits()) e->clear();
         ui->editSumSquares->clear();
@@ -339,11 +327,24 @@ void CPLFVw::OnExportDwg() {
     ExportDrawing(this, DrawingKind::Plf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillPlfDrawing(d, m_doc); });
 }
 
+CDocumentView::ReportSetup CPLFVw::ReportSetupNow() const {
+    return {m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
+            QStringLiteral("无法打开指定文件输出!")};
+}
+
 void CPLFVw::OnReport() {
     CommitCellEdit();
-    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "plx",
-                            QStringLiteral("无法打开指定文件输出!")};
-    ReportCommand(setup, [this] { return PlfReportText(m_doc, ReportDate()); });
+    ReportCommand(ReportSetupNow(), [this] { return PlfReportText(m_doc, ReportDate()); });
+}
+
+void CPLFVw::PrintCommand(bool preview) {
+    CommitCellEdit();
+    PrintReportCommand(ReportSetupNow(), [this] { return PlfReportText(m_doc, ReportDate()); }, preview);
+}
+
+bool CPLFVw::DocumentFigure(Figure& f) {
+    CommitCellEdit();
+    return ui->graphCurves->CurrentFigure(f);
 }
 
 void CPLFVw::OnClear() {

@@ -33,6 +33,7 @@ public:
     void OnExportDwg() override;
     // 自动适线: Compute with the least-squares curve as the fitted curve.
     void OnAutoFit();
+    bool DocumentFigure(Figure& f) override;
 
     Ui::CPLFVw* Form() const { return ui.get(); }
 
@@ -45,6 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ReportSetup ReportSetupNow() const;
+    void PrintCommand(bool preview) override;
     void ViewToDoc(CPLFDoc& d) const override;
     void CommitCellEdit() override;
     void ShowOpenedDocument() override;

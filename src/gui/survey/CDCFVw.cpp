@@ -17,6 +17,7 @@
 #include "drawing/ExportDrawing.h"
 #include "grid/CellEditor.h"
 #include "survey/DcfComputation.h"
+#include "figures/FigureDocuments.h"
 #include "survey/DcfFrequencyGraph.h"
 #include "survey/DcfReport.h"
 #include "ui_CDCFVw.h"
@@ -83,10 +84,9 @@ CDCFVw::CDCFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CDCFVw) {
     // would, before the click finds its cell.
     grid->viewport()->installEventFilter(this);
 
-    ui->graphCurve->SetSource([this](DcfCurve& c) {
+    ui->graphCurve->SetFigureSource([this](Figure& f) {
         if (!m_doc.m_bComputed) return false;
-        c.freq = m_doc.m_aDesignFreq;
-        c.flow = m_doc.m_aCurveFlows;
+        f = SurveyFigure(m_doc, FigureName());
         return true;
     });
 
@@ -283,11 +283,24 @@ void CDCFVw::OnExportDwg() {
     ExportDrawing(this, DrawingKind::Dcf, m_doc.m_bComputed != 0, [this](DrawingData& d) { return FillDcfDrawing(d, m_doc); });
 }
 
+CDocumentView::ReportSetup CDCFVw::ReportSetupNow() const {
+    return {m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "dcx",
+            QStringLiteral("无法打开指定文件输出!")};
+}
+
 void CDCFVw::OnReport() {
     m_cellEditor->Commit();
-    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先执行计算!"), kReportFilter, "dcx",
-                            QStringLiteral("无法打开指定文件输出!")};
-    ReportCommand(setup, [this] { return DcfReportText(m_doc, ReportDate()); });
+    ReportCommand(ReportSetupNow(), [this] { return DcfReportText(m_doc, ReportDate()); });
+}
+
+void CDCFVw::PrintCommand(bool preview) {
+    m_cellEditor->Commit();
+    PrintReportCommand(ReportSetupNow(), [this] { return DcfReportText(m_doc, ReportDate()); }, preview);
+}
+
+bool CDCFVw::DocumentFigure(Figure& f) {
+    m_cellEditor->Commit();
+    return ui->graphCurve->CurrentFigure(f);
 }
 
 void CDCFVw::OnClear() {

@@ -30,6 +30,7 @@ public:
     void OnReport() override;
     void OnClear() override;
     void OnExportDwg() override;
+    bool DocumentFigure(Figure& f) override;
 
 
     // The largest number of requested frequencies the grid takes.
@@ -39,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ReportSetup ReportSetupNow() const;
+    void PrintCommand(bool preview) override;
     int CheckedMode() const;
     void ApplyModeStates(int mode);
     void ViewToDoc(CDCFDoc& d) const override;

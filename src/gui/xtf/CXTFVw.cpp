@@ -14,6 +14,7 @@
 #include "common/TextNumber.h"
 #include "drawing/DrawingFill.h"
 #include "drawing/ExportDrawing.h"
+#include "figures/FigureDocuments.h"
 #include "grid/CellEditor.h"
 #include "ui_CXTFVw.h"
 #include "xtf/CRatingDlg.h"
@@ -70,7 +71,11 @@ CXTFVw::CXTFVw(QWidget* parent) : CFormView(parent), ui(new Ui::CXTFVw) {
     connect(ui->checkDrawGrid, &QCheckBox::toggled, this, &CXTFVw::UpdateDrawingControls);
     connect(ui->checkEqualScale, &QCheckBox::toggled, this, &CXTFVw::UpdateDrawingControls);
     connect(ui->btnDrawSection, &QPushButton::clicked, ui->graphSection, qOverload<>(&QWidget::update));
-    ui->graphSection->SetSource([this](SectionDrawing& d) { return FillDrawing(d); });
+    ui->graphSection->SetFigureSource([this](Figure& f) {
+        if (!FillDrawing(f.section)) return false;
+        f.title = SectionTitle(FigureName(), m_bResultShown, m_dResultStage, m_doc.m_dDesignDischarge);
+        return true;
+    });
 
     connect(ui->btnCompute, &QPushButton::clicked, this, &CXTFVw::OnCompute);
     connect(ui->btnReport, &QPushButton::clicked, this, &CXTFVw::OnReport);
@@ -251,7 +256,13 @@ bool CXTFVw::FillDrawing(SectionDrawing& d) {
     }
     d.resultShown = m_bResultShown;
     d.resultStage = m_dResultStage;
+    SetSectionAxisTitles(d, m_doc.m_nCoordinateMode);
     return true;
+}
+
+bool CXTFVw::DocumentFigure(Figure& f) {
+    m_cellEditor->Commit();
+    return ui->graphSection->CurrentFigure(f);
 }
 
 // ---- 编辑 commands ---------------------------------------------------------
@@ -300,17 +311,27 @@ void CXTFVw::OnCompute() {
     ui->graphSection->update();
 }
 
+CDocumentView::ReportSetup CXTFVw::ReportSetupNow() const {
+    return {m_doc.m_bComputed != 0, QStringLiteral("请先计算后输出"), QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"),
+            "xtx", QStringLiteral("无法打开指定文件!")};
+}
+
+std::string CXTFVw::ReportTextNow() {
+    // The report lists the inputs as the form holds them.
+    ViewToDoc(m_doc);
+    const int mode = m_doc.m_nCoordinateMode;
+    return XtfReportText(m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
+                         m_doc.m_strFilePath, ReportDate());
+}
+
 void CXTFVw::OnReport() {
     m_cellEditor->Commit();
-    const ReportSetup setup{m_doc.m_bComputed != 0, QStringLiteral("请先计算后输出"),
-                            QStringLiteral("形态法输出文件|*.xtx|所有文件|*.*|"), "xtx", QStringLiteral("无法打开指定文件!")};
-    ReportCommand(setup, [this] {
-        // The report lists the inputs as the form holds them.
-        ViewToDoc(m_doc);
-        const int mode = m_doc.m_nCoordinateMode;
-        return XtfReportText(m_doc, S(ui->btnMode->text()), mode >= 1 && mode <= 4 ? kModeItems[mode - 1] : "",
-                             m_doc.m_strFilePath, ReportDate());
-    });
+    ReportCommand(ReportSetupNow(), [this] { return ReportTextNow(); });
+}
+
+void CXTFVw::PrintCommand(bool preview) {
+    m_cellEditor->Commit();
+    PrintReportCommand(ReportSetupNow(), [this] { return ReportTextNow(); }, preview);
 }
 
 void CXTFVw::OnExportDwg() {

@@ -32,6 +32,7 @@ public:
     void OnExportDwg() override;
     bool HasRatingTable() const override { return true; }
     void OnRatingTable() override;
+    bool DocumentFigure(Figure& f) override;
 
     bool ResultShown() const { return m_bResultShown; }
     double ResultStage() const { return m_dResultStage; }
@@ -54,6 +55,9 @@ private:
     void OnSectionPointsChanged();
     void UpdateDrawingControls();
     bool FillDrawing(SectionDrawing& d);
+    ReportSetup ReportSetupNow() const;
+    std::string ReportTextNow();
+    void PrintCommand(bool preview) override;
     SaveSetup FileSetup() const override;
     QList<QLineEdit*> ResultBoxes() const;
 
