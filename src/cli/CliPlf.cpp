@@ -110,6 +110,7 @@ int FitPlf(const FitOptions& o) {
         return kRefused;
     }
     const PlfResult& c = r.computation;
+    if (r.AtTableLimit()) Err(kFitAtTableLimit);  // a warning: the fit stands
     if (o.json) {
         const nlohmann::json j = {
             {"m_dFitMean", NumberJson(c.fitMean)},

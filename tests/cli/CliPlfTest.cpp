@@ -165,6 +165,19 @@ TEST_F(CliPlf, FitPrintsTheFittedCurve) {
     EXPECT_GE(fixed["sumSquares"].get<double>(), free["sumSquares"].get<double>());
     EXPECT_EQ(Slurp(Path("twelve.plf")), before);
 
+    // A fit that ends on the table's last skew stands, with a warning; one
+    // inside the table has none.
+    EXPECT_LT(free["m_dFitCs"].get<double>(), 3.9);
+    EXPECT_EQ(Cli("fit twelve.plf").err, "");
+    ASSERT_EQ(Cli("make plf --from - -o skewed.plf",
+                  R"({"m_nFloods": 8, "m_dCsCvInput": 2.5, "m_aYears": [1990,1991,1992,1993,1994,1995,1996,1997],
+                      "m_aFlows": [820, 1460, 630, 2150, 1040, 760, 1290, 540], "m_nSurveyYears": 120,
+                      "m_aExtraYears": [1921, 1993, 1870], "m_aExtraFlows": [4200, 2150, 3600]})").status, 0);
+    r = Cli("fit skewed.plf --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["m_dFitCs"], 3.9);
+    EXPECT_NE(r.err.find("Cs已达频率表的上限3.9"), std::string::npos) << r.err;
+
     // A zero discharge: computed by hand, refused by the fit (status 1).
     ASSERT_EQ(Cli("make plf --from - -o zero.plf",
                   R"({"m_nFloods": 4, "m_aYears": [1,2,3,4], "m_aFlows": [300, 0, 200, 100]})").status, 0);

@@ -162,6 +162,16 @@ private slots:
         QVERIFY(Shown("editFitCsCv") >= 4.0 - 1e-9);
     }
 
+    // One flood far above the others pushes the skew onto the table's last
+    // row: the fit is shown, and the user is told it may lie beyond the table.
+    void aFitOnTheTablesLastSkewIsSaid() {
+        TypeSeries({100, 110, 120, 130, 140, 150, 3000, 160, 170, 180});
+        Click("btnAutoFit");
+        QCOMPARE(f->ui.messageTexts(), QStringList{QString::fromUtf8(kFitAtTableLimit)});
+        QVERIFY(view->Document().m_bComputed);
+        QCOMPARE(Edit("editFitCs")->text(), QString("3.900"));
+    }
+
     void extraordinaryFloodsAreTypedComputedDrawnAndSaved() {
         // The extra column is no taller than the results beside it.
         QVERIFY(view->findChild<QWidget*>("groupInput")->minimumSizeHint().height() <=

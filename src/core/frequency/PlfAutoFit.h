@@ -70,7 +70,12 @@ struct PlfAutoFitResult {
     double momentSumSquares = 0.0;  // S of the theoretical curve (moment estimates)
     bool ok() const { return computation.ok() && fit.ok; }
     const std::string& message() const { return computation.ok() ? fit.message : computation.message; }
+    // A fit whose skew ended at the table's last row: the best curve may lie
+    // beyond what the table covers, so the user is told.
+    bool AtTableLimit() const { return ok() && fit.cs >= kFitCsMax - 1e-9; }
 };
+inline constexpr const char* kFitAtTableLimit =
+    "自动适线所得Cs已达频率表的上限3.9,最佳曲线可能在表列范围之外,请结合经验判断或限定Cs/Cv范围!";
 PlfAutoFitResult ComputePlfAutoFit(const CPLFDoc& doc, const PlfFitOptions& options);
 
 // Computes and fits; on success stores the results as the Compute command

@@ -320,6 +320,7 @@ void CPLFVw::OnAutoFit() {
         return;
     }
     DocToView();
+    if (r.AtTableLimit()) Ui().Message(this, Q(kFitAtTableLimit));
 }
 
 void CPLFVw::OnExportDwg() {
